@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The stored key-value preferences: one integer, float or text for each key, kept in preferences.json in the data
+/// folder. Reading a key as another type than it was written gives the fallback. Main thread only.
+namespace engine::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+bool Has(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+void DeleteAll();
+
+}  // namespace engine::Preferences
