@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/running_set.h"
+
+namespace engine {
+
+/// A point of view that the CameraRig can show. While it is shown, it moves its own object after its targets.
+class VirtualCamera : public Component {
+public:
+    /// Which way the offsets point: with the followed object's heading as it turns, with the heading it had when the
+    /// camera last snapped to it, or along the world's axes.
+    ENGINE_MEMBER_ENUM(Binding, Heading, FirstHeading, World);
+
+    static void Describe(Fields<VirtualCamera>& fields);
+
+    int Priority() const { return priority; }
+    /// Among equals, the one raised last is shown.
+    void SetPriority(int newPriority);
+
+    Object* Follow() const { return follow.Get(); }
+    Object* LookAt() const { return lookAt.Get(); }
+    /// The camera snaps to a new target. Without one it keeps its place, or its direction.
+    void SetFollow(Ref<Object> target);
+    void SetLookAt(Ref<Object> target) { lookAt = target; }
+
+    Vec3 followOffset{0, 5, -8};
+    Vec3 lookOffset;
+    Binding binding = Binding::Heading;
+    /// Seconds in which nearly all of the lag behind the followed object is made up: sideways, up and forward.
+    Vec3 damping;
+    float turnDamping = 0;  ///< The same for its heading.
+    float fieldOfView = 60;
+
+private:
+    friend class CameraRig;
+
+    void OnEnable() override;
+
+    bool Outranks(const VirtualCamera& other) const;
+    void Track(float seconds);
+    void Chase(const Object& target, float seconds);
+
+    int priority = 0;
+    Ref<Object> follow;
+    Ref<Object> lookAt;
+
+    std::uint64_t raisedAt = 0;
+    bool snaps = true;
+    Vec3 anchor;  ///< The followed object's position, damped.
+    Quat heading;
+    RunningSet<VirtualCamera>::Membership membership;
+};
+
+}  // namespace engine
