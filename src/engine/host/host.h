@@ -71,6 +71,8 @@ struct DeviceSettings {
     std::string installerPackage;
     int sdkLevel = 33;
     std::string advertisingId;
+    bool limitAdTracking = false;
+    bool notificationsEnabled = true;
     Reachability reachability = Reachability::wifi;
     std::string locale = "en_US";
 };

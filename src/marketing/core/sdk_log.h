@@ -1,0 +1,27 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "engine/core/run_static.h"
+#include "engine/describe/enum.h"
+
+namespace Vornic::MarketingSDK::Core {
+
+ENGINE_ENUM(LogLevel, None = 0, Error = 1, Warning = 2, Info = 4, Debug = 8);
+
+/// The marketing layer's log. A line's tag is the name of the function that writes it, unless another is given.
+class SDKLog {
+public:
+    static inline engine::RunStatic<LogLevel> logLevel{LogLevel::Error};
+
+    static void Error(std::string_view message, std::string_view tag = __builtin_FUNCTION());
+    static void Warning(std::string_view message, std::string_view tag = __builtin_FUNCTION());
+    static void Info(std::string_view message, std::string_view tag = __builtin_FUNCTION());
+    static void Debug(std::string_view message, std::string_view tag = __builtin_FUNCTION());
+    static void Exception(const std::exception& error, std::string_view tag = __builtin_FUNCTION());
+};
+
+}  // namespace Vornic::MarketingSDK::Core
+
+namespace marketing = Vornic::MarketingSDK::Core;
