@@ -1,0 +1,87 @@
+#include "desktop/flat/sprite_cache.h"
+
+#include <SDL_image.h>
+
+#include <bit>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+
+namespace desktop {
+
+namespace {
+
+Picture White() {
+    return Picture({1, 1}, Picture::Pixel(255));
+}
+
+Picture SoftDot() {
+    constexpr int kSide = 64;
+    Picture picture({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float radius = glm::length((engine::Vec2(x, y) + 0.5f) * (2.0f / kSide) - 1.0f);
+            picture.At(x, y) = Picture::Pixel(255 * (1 - glm::smoothstep(0.35f, 0.97f, radius)));
+        }
+    }
+    return picture;
+}
+
+gl::Texture RepeatingTexture(Picture picture) {
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(picture.Size().x, picture.Size().y)));
+    gl::Texture texture(picture.Size(), GL_RGBA8, levels, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    UploadLevels(std::move(picture), levels);
+    return texture;
+}
+
+float LongerSide(const engine::Sprite& sprite) {
+    return std::max(sprite.size.x, sprite.size.y);
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(Atlas& spriteAtlas, const Fonts& emojiFonts)
+    : atlas(spriteAtlas),
+      fonts(emojiFonts),
+      white(atlas.Add(White())),
+      dot(atlas.Add(SoftDot())),
+      whiteTexture(RepeatingTexture(White())) {}
+
+const AtlasRegion& SpriteCache::Region(const engine::Sprite* sprite, float zoom) {
+    if (!sprite) return white;
+    // Doubling bounds what a sprite that keeps growing leaves behind in the atlas.
+    const float doubled = sprite->IsEmoji() ? 1 : std::exp2(std::ceil(std::log2(std::max(1.0f, zoom))));
+    const float wanted = std::min(doubled, Atlas::kLargestSide / LongerSide(*sprite));
+    Entry& entry = regions[sprite->name];
+    if (entry.zoom < wanted) entry = {atlas.Add(Draw(*sprite, wanted)), wanted};
+    return entry.region;
+}
+
+const gl::Texture& SpriteCache::Texture(const engine::Sprite* sprite) {
+    if (!sprite) return whiteTexture;
+    if (const auto found = textures.find(sprite->name); found != textures.end()) return found->second;
+    constexpr float kLeastSide = 256;
+    const float side = engine::Clamp(LongerSide(*sprite), kLeastSide, Atlas::kLargestSide);
+    return textures.emplace(sprite->name, RepeatingTexture(Draw(*sprite, side / LongerSide(*sprite)))).first->second;
+}
+
+Picture SpriteCache::Draw(const engine::Sprite& sprite, float zoom) const {
+    try {
+        if (sprite.IsEmoji()) {
+            Picture emoji = fonts.DrawEmoji(sprite.emoji);
+            while (emoji.Size().x > Atlas::kLargestSide) emoji = emoji.Halved();
+            return emoji;
+        }
+        const glm::ivec2 size = glm::max(glm::round(sprite.size * zoom), 1.0f);
+        const auto source = sdl::Own<SDL_RWops>(
+            SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size())),
+            [](SDL_RWops* opened) { SDL_RWclose(opened); }, "Cannot read it");
+        return Picture::FromSurface(IMG_LoadSizedSVG_RW(source.get(), size.x, size.y));
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error("{}: {}", sprite.name, error.what());
+        return Picture({1, 1});
+    }
+}
+
+}  // namespace desktop
