@@ -196,7 +196,7 @@ void FlatBatch::UseTexture(GLuint wanted) {
 void FlatBatch::AddCorners(const AtlasRegion& region, const Mat4& matrix, const Rect& rect, Picture::Pixel color,
                            float edge) {
     UseTexture(region.texture);
-    for (const Vec2 corner : {Vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+    for (const Vec2& corner : {Vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
         vertices.push_back({matrix * Vec4(rect.Min() + rect.Size() * corner, 0, 1), region.At(corner), color, edge});
     }
 }

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -125,7 +127,7 @@ Glyph Fonts::MakeLetter(TTF_Font* font, char32_t character) {
     for (int y = 0; y < field.Size().y; ++y) {
         for (int x = 0; x < field.Size().x; ++x) {
             const glm::ivec2 pixel = pen + corner + glm::ivec2(x, y) * kOversampling + kOversampling / 2;
-            field.At(x, y) = Picture::Pixel(std::round(outline.FieldAt(pixel) * 255));
+            field.At(x, y) = engine::Vec4(outline.FieldAt(pixel) * 255 + 0.5f);
         }
     }
 

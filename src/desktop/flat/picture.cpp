@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "desktop/sdl.h"
 
 namespace desktop {

@@ -21,7 +21,7 @@ Picture SoftDot() {
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const float radius = glm::length((engine::Vec2(x, y) + 0.5f) * (2.0f / kSide) - 1.0f);
-            picture.At(x, y) = Picture::Pixel(255 * (1 - glm::smoothstep(0.35f, 0.97f, radius)));
+            picture.At(x, y) = engine::Vec4(255 * (1 - glm::smoothstep(0.35f, 0.97f, radius)));
         }
     }
     return picture;

@@ -1,5 +1,6 @@
 #include "desktop/flat/text_layout.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 

@@ -23,7 +23,8 @@ std::optional<float> Pitch(std::string_view name) {
     if (letter == kSemitones.npos || !(accidental.empty() || accidental == "#" || accidental == "b")) {
         return std::nullopt;
     }
-    const int semitone = (name.back() - '0') * 12 + static_cast<int>(letter) + (accidental == "#") - (accidental == "b");
+    const int semitone =
+        (name.back() - '0') * 12 + static_cast<int>(letter) + (accidental == "#") - (accidental == "b");
     return kConcertHertz * std::exp2(static_cast<float>(semitone - kConcertA) / 12);
 }
 
