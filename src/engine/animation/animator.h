@@ -12,15 +12,12 @@ struct AnimatorGraph;
 class AnimatorPlayback;
 
 /// Plays an AnimatorGraph on the objects below its own. Parameters can be set at any time, also while it is hidden.
-/// Hiding it puts its states, parameters and pose back to the start. A name that the graph lacks is logged once.
+/// Hiding it drops its triggers and sends it back to its first states. A name that the graph lacks is logged once.
 class Animator : public Component {
 public:
     static void Describe(Fields<Animator>& fields);
     /// The engine's step.
     static void StepAll();
-
-    Animator();
-    ~Animator() override;
 
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
@@ -54,7 +51,7 @@ private:
     Asset<const AnimatorGraph> graph;
     float speed = 1;
 
-    std::unique_ptr<AnimatorPlayback> playback;
+    std::shared_ptr<AnimatorPlayback> playback;  ///< Shared with the step, since a clip's event may destroy this.
     RunningSet<Animator>::Membership membership;
 };
 

@@ -15,6 +15,7 @@ public:
     void SetWeight(float newWeight) { weight = newWeight; }
 
 private:
+    void OnFrame() override;
     void OnAfterFrame() override;
 
     Ref<Object> spine;
@@ -22,8 +23,7 @@ private:
     float weight = 0;
     float reach = 1;  ///< The spine points at a spot this high and weight times the target's x to the side.
 
-    Quat upright;                 ///< The spine's rotation without the lean.
-    std::optional<Quat> leaning;  ///< What the last frame left it at.
+    std::optional<Quat> upright;  ///< The spine's rotation without the lean, while it leans.
 };
 
 }  // namespace engine

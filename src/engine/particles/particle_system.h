@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/running_set.h"
@@ -36,7 +35,7 @@ struct RandomRange {
 };
 
 /// Emits and moves small sprites. Play, Stop and Clear also act on the systems below its object.
-/// The running ones are listed by RunningSet<ParticleSystem>. Hiding one stops and clears it.
+/// Those that have played are listed by RunningSet<ParticleSystem>. Hiding one stops and clears it.
 class ParticleSystem : public Component {
 public:
     ENGINE_MEMBER_ENUM(Shape, Point, Sphere, Cone, Box, Circle);
@@ -97,13 +96,15 @@ private:
 
     void Step(float seconds, bool seen);
     /// Moves the system's clock on, and gives the number of particles that have become due.
-    int AdvanceEmission(float seconds);
+    int AdvanceEmission(float seconds, float distance);
     int BurstsBetween(float from, float to) const;
+    Vec3 TakeTravel();
     void MoveParticles(float seconds);
-    void Emit(int count);
-    Ray RandomStart();
+    /// `travelled` is how far the object has moved in the world since the last step.
+    void Emit(int count, Vec3 travelled);
+    /// A place and a direction, relative to the object.
+    Ray RandomStart() const;
     void ApplyAge(Particle& particle) const;
-    float Draw(RandomRange range) { return random.Range(range.low, range.high); }
 
     float duration = 1;
     float delay = 0;
@@ -137,7 +138,6 @@ private:
     Asset<Material> material;
 
     std::vector<Particle> particles;
-    RandomGenerator random;
     bool emitting = false;
     float clock = 0;  ///< Within the present loop; negative during the delay.
     float owed = 0;   ///< The fraction of a particle that the rates have built up.

@@ -37,7 +37,7 @@ public:
     Tween OnUpdate(std::function<void()> call) const;
     Tween OnComplete(std::function<void()> call) const;
 
-    /// These three fill a sequence, which takes its steps over: from then on they play and die only with it.
+    /// These three fill a sequence, which takes its steps over: from then on they play only with it, and die with it.
     Tween Append(Tween step) const;
     /// Starts together with what was appended last.
     Tween Join(Tween step) const;

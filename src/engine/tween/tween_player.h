@@ -29,6 +29,8 @@ private:
 
     /// Makes the tween, paused, unless it exists.
     Tween Prepared();
+    void ShowProgress(float progress);
+    Vec3 OwnValue() const;
 
     Kind kind = Kind::Move;
     std::optional<Vec3> from;  ///< An end that is not given is the object's own value.
@@ -43,6 +45,7 @@ private:
     bool unscaled = false;
 
     Tween tween;
+    std::optional<Vec3> ownValue;  ///< Read when the tween first touches the object.
 };
 
 }  // namespace engine
