@@ -94,7 +94,8 @@ private:
     State ReadState(std::string_view name, const ContentValue& value) {
         State state{.name = std::string(name)};
         for (const std::string_view key : {"clip", "clips"}) {
-            for (const ContentValue& clip : ItemsOf(value, key)) AddMotion(state, clip.As<Asset<const AnimationClip>>());
+            for (const ContentValue& clip : ItemsOf(value, key))
+                AddMotion(state, clip.As<Asset<const AnimationClip>>());
         }
         if (state.motions.empty()) {
             auto clip = std::make_shared<AnimationClip>();
@@ -126,7 +127,8 @@ private:
 
     Transition ReadTransition(const Layer& layer, const ContentValue& value) const {
         AllowOnly(value, {"from", "to", "when", "atEnd", "fade"});
-        Transition transition{.to = StateNamed(layer, Require(value, "to")), .conditions = ReadConditions(value, "when")};
+        Transition transition{.to = StateNamed(layer, Require(value, "to")),
+                              .conditions = ReadConditions(value, "when")};
         for (const ContentValue& name : ItemsOf(value, "from")) transition.from.push_back(StateNamed(layer, name));
         ReadIfGiven(value, "atEnd", transition.atEnd);
         ReadIfGiven(value, "fade", transition.fade);
@@ -144,7 +146,8 @@ private:
         std::istringstream words(value.Text());
         std::string name, sign;
         words >> name >> sign;
-        if (sign.empty() && name.starts_with('!')) return {ParameterNamed(value, name.substr(1)), Condition::Test::Equal};
+        if (sign.empty() && name.starts_with('!'))
+            return {ParameterNamed(value, name.substr(1)), Condition::Test::Equal};
         if (sign.empty()) return {ParameterNamed(value, name), Condition::Test::Unequal};
 
         float number = 0;

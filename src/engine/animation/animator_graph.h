@@ -31,7 +31,7 @@ struct AnimatorGraph {
 
     struct State {
         std::string name;
-        std::vector<Motion> motions;  ///< At least one.
+        std::vector<Motion> motions;   ///< At least one.
         std::optional<Index> chooser;  ///< The parameter that picks the motion.
         std::optional<Index> offset;
         float speed = 1;

@@ -240,7 +240,8 @@ Tween Value(Ref<const Tracked> owner, float from, float to, float seconds, std::
     return To(owner, get, std::move(set), to, seconds);
 }
 
-Tween To(Ref<const Tracked> owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
+Tween To(Ref<const Tracked> owner, std::function<float()> get, std::function<void(float)> set, float to,
+         float seconds) {
     return StartValue(owner.GetHandle(), std::move(get), std::move(set), to, seconds);
 }
 
@@ -252,7 +253,8 @@ Tween To(Ref<const Tracked> owner, std::function<Vec3()> get, std::function<void
     return StartValue(owner.GetHandle(), std::move(get), std::move(set), to, seconds);
 }
 
-Tween To(Ref<const Tracked> owner, std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
+Tween To(Ref<const Tracked> owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
+         float seconds) {
     return StartValue(owner.GetHandle(), std::move(get), std::move(set), to, seconds);
 }
 
