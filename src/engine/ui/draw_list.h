@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class ParticleSystem;
 class Sprite;
 class Text;
 
@@ -45,8 +46,11 @@ public:
     std::span<const Run> Runs() const { return runs; }
 
 private:
+    void Clear();
+    void AddCanvas(const Canvas& canvas);
     void AddObject(const Object& object, const Rect& rect, float alpha);
     void AddGraphic(const Graphic& graphic, const Rect& rect, float alpha);
+    void AddParticles(ParticleSystem& system, float alpha);
 
     std::vector<UiVertex> vertices;
     std::vector<Run> runs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -14,6 +15,12 @@ struct UiVertex {
     Vec2 boxUv;  ///< Across the whole graphic, from its lower left.
     Color color;
 };
+
+/// Counter-clockwise from the lower left.
+using Quad = std::array<UiVertex, 4>;
+inline constexpr std::array<Vec2, 4> kQuadCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+inline constexpr std::size_t kVerticesPerQuad = 6;
+void AppendQuad(const Quad& corners, std::vector<UiVertex>& vertices);
 
 /// Something drawn in its object's rectangle.
 class Graphic : public Component {
@@ -38,6 +45,8 @@ public:
 
 /// A band of light across a graphic. Lengths are fractions of the graphic.
 struct ShineBand {
+    static void Describe(Fields<ShineBand>& fields);
+
     float position = 0;  ///< At 0 it has not yet come in from the left, and at 1 it has left on the right.
     float width = 0.25f;
     float brightness = 0.6f;
