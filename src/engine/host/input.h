@@ -65,6 +65,9 @@ bool WasKeyPressed(Key key);
 /// The arrow keys and WASD, each axis -1, 0 or 1.
 Vec2 RawAxes();
 
+/// For the Engine, at the start of a frame.
+void Begin(const InputFrame& frame);
+
 }  // namespace Input
 
 }  // namespace engine

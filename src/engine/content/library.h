@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/content/catalog.h"
+#include "engine/describe/type_info.h"
+#include "engine/scene/object.h"
+
+namespace engine::content {
+
+/// The run's assets and templates, each built once from the catalog.
+class Library {
+public:
+    static Library& Current();
+
+    std::shared_ptr<void> AssetOf(Entry& entry, const TypeInfo& type);
+    /// An asset written in place; those that say the same are one.
+    std::shared_ptr<void> AssetOf(const Node& value, const TypeInfo& type);
+    Object& TemplateOf(Entry& entry);
+    Object& TemplateOf(const Node& value);
+    static bool IsAssetOf(const Entry& entry, const TypeInfo& type);
+
+    void CheckAll();
+
+    Catalog catalog;
+
+private:
+    /// An entry's address or a value's hash, and the type it is read as.
+    using Key = std::pair<std::uint64_t, const TypeInfo*>;
+
+    std::shared_ptr<void> BuildAsset(Key key, const Node& value);
+    Object& BuildTemplate(Key key, const Node& value, std::string name);
+    void Check(Entry& entry);
+
+    std::map<Key, std::shared_ptr<void>> assets;
+    std::map<Key, std::unique_ptr<Object>> templates;
+};
+
+}  // namespace engine::content

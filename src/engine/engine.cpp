@@ -1,0 +1,136 @@
+#include "engine/engine.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/content.h"
+#include "engine/content/library.h"
+#include "engine/content/project.h"
+#include "engine/core/random.h"
+#include "engine/describe/registry.h"
+#include "engine/register_types.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/routine_scheduler.h"
+
+namespace engine {
+namespace {
+
+// Not run statics: other threads read them, and they are set before any of those starts.
+const Host* runHost = nullptr;
+const EngineOptions* runOptions = nullptr;
+
+RunStatic<int> frameRateCap{0};
+
+void LoadRequestedScene() {
+    SceneGraph& scene = SceneGraph::Current();
+    const std::optional<int> index = std::exchange(scene.sceneToLoad, std::nullopt);
+    if (!index) return;
+    const std::string& path = ProjectSettings::Current().scenes[*index];
+    const Template<Object> root = Content::FindTemplate(path);
+    if (!root) throw ContentError(fmt::format("project.json: there is no scene \"{}\"", path));
+    scene.Replace(SceneGraph::CopyTree(*root));
+}
+
+}  // namespace
+
+Engine::Engine(const Host& runsOn, EngineOptions engineOptions) : host(runsOn), options(std::move(engineOptions)) {
+    if (runHost) throw std::logic_error("there is another engine already");
+    detail::ResetRunStatics();
+    runHost = &host;
+    runOptions = &options;
+    try {
+        Random() = RandomGenerator(options.seed);
+        RegisterTypes(RunRegistry());
+        if (options.registerTypes) options.registerTypes(RunRegistry());
+        content::Catalog& catalog = content::Library::Current().catalog;
+        for (const std::filesystem::path& folder : options.contentFolders) catalog.AddFolder(folder);
+        for (const std::filesystem::path& file : options.settingsFiles) catalog.ApplySettings(file);
+    } catch (...) {
+        EndRun();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    Quit();
+    EndRun();
+}
+
+void Engine::EndRun() {
+    SceneGraph::Current().Clear();
+    detail::ResetRunStatics();
+    runHost = nullptr;
+    runOptions = nullptr;
+}
+
+void Engine::Start(std::optional<int> sceneIndex) {
+    if (sceneIndex) Scene::Load(*sceneIndex);
+    started = true;
+    RunRegistry().RunLoadHooks(LoadMoment::Earliest);
+    RunRegistry().RunLoadHooks(LoadMoment::BeforeFirstScene);
+    LoadRequestedScene();
+    RunRegistry().RunLoadHooks(LoadMoment::AfterFirstScene);
+    FrameClock::Start(host.clock.Seconds());
+}
+
+void Engine::RunFrame() {
+    SceneGraph& scene = SceneGraph::Current();
+    RoutineScheduler& routines = RoutineScheduler::Current();
+    FrameClock::BeginFrame(host.clock.Seconds());
+
+    Input::Begin(host.input.NextFrame());
+
+    scene.RunFirstFrameHooks();
+
+    StepPhysics();
+
+    scene.RunFrameHooks();
+    routines.ResumeDue();
+
+    scene.RunAfterFrameHooks();
+
+    if (host.display) host.display->Draw();
+    routines.ResumeAtEndOfFrame();
+    LoadRequestedScene();
+    scene.DestroyPending();
+}
+
+void Engine::StepPhysics() {
+    while (FrameClock::NextPhysicsStep()) {
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    SceneGraph::Current().Pause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(isFocused, focused) != focused) SceneGraph::Current().Focus(focused);
+}
+
+void Engine::Quit() {
+    if (!std::exchange(started, false)) return;
+    SceneGraph::Current().Quit();
+}
+
+const Host& RunHost() {
+    if (!runHost) throw std::logic_error("no engine is running");
+    return *runHost;
+}
+
+const std::filesystem::path& Application::DataFolder() {
+    if (!runOptions) throw std::logic_error("no engine is running");
+    return runOptions->dataFolder;
+}
+
+int Application::FrameRateCap() {
+    return *frameRateCap;
+}
+
+void Application::SetFrameRateCap(int framesPerSecond) {
+    frameRateCap = framesPerSecond;
+}
+
+}  // namespace engine
