@@ -19,7 +19,8 @@ bool HoldsContent(const fs::path& folder) {
     return fs::exists(folder / "project.json", unreadable);
 }
 
-/// The one given, or else the nearest "content" beside or above the program.
+}  // namespace
+
 fs::path FindContentFolder(const std::string& given) {
     if (!given.empty()) {
         if (!HoldsContent(given)) throw UsageError(fmt::format("{}: no content folder, as it has no project.json", given));
@@ -32,8 +33,6 @@ fs::path FindContentFolder(const std::string& given) {
     throw UsageError("There is no content folder beside or above the program; name one with --content");
 }
 
-}  // namespace
-
 void RunOptions::AddFlags(CommandLine& commandLine) {
     commandLine.Add("--data", dataFolder, "The folder that keeps the player's progress");
     commandLine.Add("--content", contentFolder, "The content folder");
@@ -42,14 +41,14 @@ void RunOptions::AddFlags(CommandLine& commandLine) {
     commandLine.Add("--size", screenSize, "The screen, in pixels");
 }
 
-std::unique_ptr<engine::Engine> AssembleRun(const engine::Host& host, const RunOptions& options, ContentCheck check) {
+std::unique_ptr<engine::Engine> AssembleRun(const engine::Host& host, const RunOptions& options) {
     auto run = std::make_unique<engine::Engine>(
         host, engine::EngineOptions{.contentFolders = {FindContentFolder(options.contentFolder)},
                                     .settingsFiles = {options.settingsFiles.begin(), options.settingsFiles.end()},
                                     .dataFolder = options.dataFolder,
                                     .seed = options.seed.value_or(std::random_device()()),
                                     .registerTypes = RegisterTypes});
-    if (check == ContentCheck::AtOnce) engine::Content::CheckAll();
+    engine::Content::CheckAll();
     return run;
 }
 

@@ -25,11 +25,11 @@ struct RunOptions {
     glm::ivec2 screenSize{540, 960};
 };
 
-enum class ContentCheck { AtOnce, WhenUsed };
+/// The one given, or else the nearest "content" beside or above the program. Throws a UsageError when there is none.
+std::filesystem::path FindContentFolder(const std::string& given);
 
-/// Makes an engine with all the game's types, ready to start. It has not touched the data folder yet. Throws a
+/// Makes an engine with all the game's types and checks the content, without touching the data folder. Throws a
 /// UsageError or a ContentError.
-std::unique_ptr<engine::Engine> AssembleRun(const engine::Host& host, const RunOptions& options,
-                                            ContentCheck check = ContentCheck::AtOnce);
+std::unique_ptr<engine::Engine> AssembleRun(const engine::Host& host, const RunOptions& options);
 
 }  // namespace app

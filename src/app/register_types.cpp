@@ -1,0 +1,7 @@
+#include "app/register_types.h"
+
+namespace app {
+
+void RegisterTypes([[maybe_unused]] engine::Registry& registry) {}
+
+}  // namespace app
