@@ -40,9 +40,10 @@ void AddRead(CLI::App& parser, const std::string& name, const std::string& help,
 template <class Number>
 void AddNumber(CLI::App& parser, const std::string& name, const std::string& help, Number& value, Number least,
                Number most) {
-    AddRead(parser, name, help, fmt::format("a number from {} to {}", least, most), [=, &value](const std::string& text) {
-        return ReadNumbers(text, ' ', std::span(&value, 1)) && value >= least && value <= most;
-    });
+    AddRead(parser, name, help, fmt::format("a number from {} to {}", least, most),
+            [=, &value](const std::string& text) {
+                return ReadNumbers(text, ' ', std::span(&value, 1)) && value >= least && value <= most;
+            });
 }
 
 int Fail(const std::exception& error, int status) {

@@ -19,7 +19,8 @@ std::filesystem::path UsualDataFolder() {
 int Play(int argc, char** argv) {
     app::RunOptions options;
     int scene = app::kGameScene;
-    app::CommandLine commandLine("Pellory, a wedding runner. Drag with the mouse to steer; F1 opens the debug console.");
+    app::CommandLine commandLine(
+        "Pellory, a wedding runner. Drag with the mouse to steer; F1 opens the debug console.");
     options.AddFlags(commandLine);
     commandLine.Add("--scene", scene, "0 starts at the developer A/B screen", 0, app::kGameScene);
     if (!commandLine.Parse(argc, argv)) return EXIT_SUCCESS;

@@ -23,7 +23,8 @@ bool HoldsContent(const fs::path& folder) {
 
 fs::path FindContentFolder(const std::string& given) {
     if (!given.empty()) {
-        if (!HoldsContent(given)) throw UsageError(fmt::format("{}: no content folder, as it has no project.json", given));
+        if (!HoldsContent(given))
+            throw UsageError(fmt::format("{}: no content folder, as it has no project.json", given));
         return given;
     }
     for (fs::path place = fs::read_symlink("/proc/self/exe"); place.has_relative_path();) {

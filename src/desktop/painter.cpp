@@ -20,7 +20,9 @@ const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
         picture.emplace(size);
     }
     worldTarget->Bind();
-    stats = world.Draw(size);
+    stats = {};
+    glClearColor(0.5f, 0.78f, 0.96f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     worldTarget->CopyTo(picture->Id());
 
     // Sprites and glyphs bring their own smooth edges, so the screens are spared the cost of several samples.

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "desktop/flat/flat_batch.h"
-#include "desktop/render/world_renderer.h"
 #include "engine/ui/draw_list.h"
 
 namespace desktop {
@@ -18,7 +17,6 @@ public:
 
 private:
     FlatBatch flat;
-    WorldRenderer world{flat};
     engine::UiDrawList screens;
     std::optional<gl::RenderTarget> worldTarget;
     std::optional<gl::RenderTarget> picture;

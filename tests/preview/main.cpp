@@ -145,7 +145,8 @@ void Preview(const Options& options) {
     Viewpoint viewpoint(options.view);
     Pose(*root, options);
     wait(options.seconds);
-    if (viewpoint.FramesAModel() && options.size.x == 0) host.screenSize = engine::Vec2(options.Pictures() > 1 ? 400 : 720);
+    if (viewpoint.FramesAModel() && options.size.x == 0)
+        host.screenSize = engine::Vec2(options.Pictures() > 1 ? 400 : 720);
     viewpoint.Frame();
 
     ContactSheet sheet(options.Pictures(), host.screenSize);
@@ -153,7 +154,8 @@ void Preview(const Options& options) {
         if (i > 0 && options.frames > 1) wait(options.every);
         viewpoint.Orbit(360.0f * i / options.turntable);
         sheet.Put(i, display.Capture());
-        if (options.stats) fmt::print("{} triangles, {} draw calls\n", display.Stats().triangles, display.Stats().drawCalls);
+        if (options.stats)
+            fmt::print("{} triangles, {} draw calls\n", display.Stats().triangles, display.Stats().drawCalls);
     }
     sheet.Save(options.out);
 }

@@ -22,16 +22,16 @@ void Speaker::Play(const engine::MusicSource* source) {
 }
 
 void Speaker::OpenDevice() {
-    const SDL_AudioSpec format{.freq = Synthesizer::kSampleRate,
-                               .format = AUDIO_F32SYS,
-                               .channels = 1,
-                               .samples = 2048,
-                               .callback =
-                                   [](void* self, Uint8* bytes, int count) {
-                                       static_cast<Speaker*>(self)->Fill(
-                                           {reinterpret_cast<float*>(bytes), count / sizeof(float)});
-                                   },
-                               .userdata = this};
+    const SDL_AudioSpec format{
+        .freq = Synthesizer::kSampleRate,
+        .format = AUDIO_F32SYS,
+        .channels = 1,
+        .samples = 2048,
+        .callback =
+            [](void* self, Uint8* bytes, int count) {
+                static_cast<Speaker*>(self)->Fill({reinterpret_cast<float*>(bytes), count / sizeof(float)});
+            },
+        .userdata = this};
     device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
     if (*device == 0) {
         engine::Log::Info("Playing without sound: {}", SDL_GetError());
