@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <span>
 
 #include "engine/content/content_value.h"
 

@@ -67,7 +67,9 @@ bool Eventually(const std::function<bool()>& condition) {
 /// An X server of 1000x800 whose screen is a file.
 class VirtualScreen {
 public:
-    VirtualScreen() { EXPECT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors(); }
+    VirtualScreen() {
+        EXPECT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
+    }
 
     std::string Variable() const { return fmt::format("DISPLAY=:{}", std::stoi(server.Output())); }
 
@@ -110,7 +112,14 @@ protected:
     }
 
     Words Command(const Words& variables, const Words& flags) const {
-        Words command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none",
+        Words command{"env",
+                      "-u",
+                      "DISPLAY",
+                      "-u",
+                      "WAYLAND_DISPLAY",
+                      "-u",
+                      "SDL_VIDEODRIVER",
+                      "SDL_AUDIODRIVER=none",
                       "XDG_RUNTIME_DIR=" + folder.Path().string()};
         command.insert(command.end(), variables.begin(), variables.end());
         command.insert(command.end(), {fs::read_symlink("/proc/self/exe").replace_filename("pellory"), "--data", data});
@@ -166,7 +175,9 @@ TEST_F(Program, TheWindowTakesClicksAtAnySizeShowsTheConsoleAndQuitsInGoodOrder)
     constexpr int kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
     const VirtualScreen screen;
     Process game(Command({screen.Variable()}, {"--content", content, "--size", "360x640"}));
-    const auto shows = [&](int x, int y, int color) { return Eventually([&] { return screen.ColorAt(x, y) == color; }); };
+    const auto shows = [&](int x, int y, int color) {
+        return Eventually([&] { return screen.ColorAt(x, y) == color; });
+    };
 
     ASSERT_TRUE(shows(500, 240, kRed)) << game.Errors();
     screen.Act("mousemove 500 240 click 1");

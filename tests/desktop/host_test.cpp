@@ -31,8 +31,8 @@ TEST(SystemShell, OpensNothingButWebPages) {
 
 engine::MusicSource& BuildSource(TestRun& run, std::string_view score) {
     return run
-        .Build(fmt::format(R"({{"MusicSource": {{"tune": {{"beatsPerMinute": 60, "voices": [{{"score": ["{}"]}}]}}}}}})",
-                           score))
+        .Build(fmt::format(
+            R"({{"MusicSource": {{"tune": {{"beatsPerMinute": 60, "voices": [{{"score": ["{}"]}}]}}}}}})", score))
         .Get<engine::MusicSource>();
 }
 

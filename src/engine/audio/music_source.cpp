@@ -31,7 +31,8 @@ std::optional<float> Pitch(std::string_view name) {
 float ReadBeats(std::string_view word, float usual) {
     const std::size_t colon = word.find(':');
     float beats = usual;
-    const bool isRead = colon == word.npos || (!word.ends_with(':') && std::from_chars(&word[colon] + 1, word.end(), beats).ptr == word.end());
+    const bool isRead = colon == word.npos || (!word.ends_with(':') &&
+                                               std::from_chars(&word[colon] + 1, word.end(), beats).ptr == word.end());
     if (!isRead || !std::isfinite(beats) || beats <= 0) throw ContentFault(fmt::format("\"{}\" has no length", word));
     return beats;
 }
