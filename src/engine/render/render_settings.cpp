@@ -5,7 +5,7 @@
 namespace engine {
 
 void RenderSettings::Describe(Fields<RenderSettings>& fields) {
-    ENGINE_FIELDS(fields, sky, fogColor, fogStart, fogEnd, sunAngles, shadows);
+    ENGINE_FIELDS(fields, sky, fogColor, fogStart, fogEnd, sunAngles, shadows, shadowRange);
 }
 
 RenderSettings& RenderSettings::Current() {

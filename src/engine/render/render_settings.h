@@ -14,8 +14,9 @@ struct RenderSettings {
     Color fogColor{1, 0.914f, 0.945f};
     float fogStart = 45;
     float fogEnd = 150;         ///< Nothing further from the camera is seen.
-    Vec3 sunAngles{52, 28, 0};  ///< The light shines along this rotation's forward.
+    Vec3 sunAngles{56, 48, 0};  ///< The light shines along this rotation's forward.
     bool shadows = true;
+    float shadowRange = 42;  ///< How far ahead of the camera they reach. A shorter range is sharper.
 };
 
 /// Puts its settings in force when it is enabled. Shadows that have been switched off stay off.

@@ -1,0 +1,102 @@
+#include "desktop/render/mesh_queue.h"
+
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+using Batch = MeshQueue::Batch;
+
+auto CallOf(const Batch& batch) {
+    return std::tuple(batch.look, batch.mesh->Version(), batch.range.firstIndex, batch.range.indexCount,
+                      batch.mirrored);
+}
+
+void GroupByCall(std::vector<Batch>& batches) {
+    std::ranges::sort(batches, {}, [](const Batch& batch) { return std::pair(CallOf(batch), batch.depth); });
+}
+
+}  // namespace
+
+void MeshQueue::Collect(const View& view, const ShadowMap& shadowMap) {
+    looks.clear();
+    collected.clear();
+    instances.clear();
+    for (auto* batches : {&casters, &solids, &seeThrough}) batches->clear();
+    RunningSet<MeshRenderer>::ForEach([&](const MeshRenderer& renderer) {
+        if (renderer.mesh) Add(renderer, view, shadowMap);
+    });
+
+    GroupByCall(casters);
+    GroupByCall(solids);
+    std::ranges::sort(seeThrough, {}, [](const Batch& batch) { return std::pair(-batch.depth, batch.firstInstance); });
+    for (auto* batches : {&casters, &solids, &seeThrough}) Merge(*batches);
+    std::ranges::sort(solids, {}, [](const Batch& batch) { return std::pair(batch.depth, batch.firstInstance); });
+}
+
+void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const ShadowMap& shadowMap) {
+    const Bounds bounds = renderer.WorldBounds();
+    const bool seen = view.Sees(bounds);
+    const bool casts = renderer.castShadows && RenderSettings::Current().shadows && shadowMap.Needs(bounds, view);
+    if (!seen && !casts) return;
+    const Mat4& place = renderer.DrawMatrix();
+    const float volume = glm::determinant(glm::mat3(place));
+    if (volume == 0) return;
+
+    const Mesh& mesh = *renderer.mesh;
+    const float depth = view.Depth(bounds.center);
+    for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
+        const auto [look, color] = LookOf(renderer, slot);
+        if (mesh.slots[slot].indexCount == 0 || color.a <= 0) continue;
+        Batch batch{&mesh, mesh.slots[slot], IndexOf(look), volume < 0, depth, collected.size()};
+        collected.push_back({glm::mat3x4(glm::transpose(place)), color, renderer.blendWeight / kFullBlendWeight});
+        if (casts && look.CastsShadow()) AddCaster(batch);
+        if (!seen) continue;
+        if (look.pass != Look::Pass::Solid) {
+            seeThrough.push_back(batch);
+            continue;
+        }
+        // What is large is mostly ground or sea, and lies behind whatever stands on it.
+        batch.depth = glm::distance(view.eye, bounds.center) + glm::length(bounds.extents);
+        solids.push_back(batch);
+    }
+}
+
+void MeshQueue::AddCaster(Batch caster) {
+    caster.look = 0;
+    if (!casters.empty()) {
+        Batch& last = casters.back();
+        const bool continuesLast = last.mesh == caster.mesh &&
+                                   last.range.firstIndex + last.range.indexCount == caster.range.firstIndex &&
+                                   collected[last.firstInstance].placeRows == collected[caster.firstInstance].placeRows;
+        if (continuesLast) {
+            last.range.indexCount += caster.range.indexCount;
+            return;
+        }
+    }
+    casters.push_back(caster);
+}
+
+std::size_t MeshQueue::IndexOf(const Look& look) {
+    const auto index = static_cast<std::size_t>(std::ranges::find(looks, look) - looks.begin());
+    if (index == looks.size()) looks.push_back(look);
+    return index;
+}
+
+void MeshQueue::Merge(std::vector<Batch>& batches) {
+    std::size_t kept = 0;
+    for (Batch batch : batches) {
+        instances.push_back(collected[batch.firstInstance]);
+        if (kept > 0 && CallOf(batches[kept - 1]) == CallOf(batch)) {
+            ++batches[kept - 1].count;
+        } else {
+            batch.firstInstance = instances.size() - 1;
+            batches[kept++] = batch;
+        }
+    }
+    batches.resize(kept);
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "desktop/render/look.h"
+#include "desktop/render/mesh_cache.h"
+#include "desktop/render/shadow_map.h"
+
+namespace desktop {
+
+/// The meshes of one picture: culled, sorted, and gathered into as few calls as their order allows.
+class MeshQueue {
+public:
+    /// Copies of a range of a mesh, drawn by one call.
+    struct Batch {
+        const engine::Mesh* mesh;
+        engine::Mesh::Slot range;
+        std::size_t look;
+        bool mirrored;
+        float depth;  ///< Of its first copy.
+        std::size_t firstInstance = 0;
+        std::size_t count = 1;
+    };
+
+    void Collect(const View& view, const ShadowMap& shadowMap);
+
+    std::span<const Batch> ShadowCasters() const { return casters; }
+    /// Front to back, so that hidden pixels are never shaded.
+    std::span<const Batch> Solids() const { return solids; }
+    /// Back to front.
+    std::span<const Batch> SeeThrough() const { return seeThrough; }
+
+    std::span<const MeshInstance> Instances() const { return instances; }
+    const Look& LookAt(std::size_t index) const { return looks[index]; }
+
+private:
+    void Add(const engine::MeshRenderer& renderer, const View& view, const ShadowMap& shadowMap);
+    void AddCaster(Batch caster);
+    std::size_t IndexOf(const Look& look);
+    /// Joins neighbours that differ only by their instance.
+    void Merge(std::vector<Batch>& batches);
+
+    std::vector<Look> looks;
+    std::vector<Batch> casters, solids, seeThrough;
+    std::vector<MeshInstance> collected;  ///< In the order found.
+    std::vector<MeshInstance> instances;  ///< In the order of the batches.
+};
+
+}  // namespace desktop

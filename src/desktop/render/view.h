@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/math.h"
+
+namespace desktop {
+
+/// The part of space that a matrix brings into the picture.
+class Frustum {
+public:
+    explicit Frustum(const engine::Mat4& worldToClip);
+
+    bool Touches(const engine::Bounds& bounds) const;
+
+private:
+    std::array<engine::Vec4, 6> planes;
+};
+
+/// Where one picture is taken from.
+struct View {
+    View(const engine::Mat4& worldToView, const engine::Mat4& viewToClip);
+
+    /// In the picture, and not lost in the fog.
+    bool Sees(const engine::Bounds& bounds) const;
+    float Depth(engine::Vec3 point) const { return glm::dot(point - eye, forward); }
+    /// 1 before the fog starts, 0 where it ends.
+    float Clearness(engine::Vec3 point) const;
+
+    engine::Mat4 worldToClip;
+    Frustum frustum;
+    engine::Vec3 eye, right, up, forward;
+    float fogStart, fogEnd;
+};
+
+}  // namespace desktop

@@ -1,0 +1,87 @@
+#include "desktop/render/world_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+
+#include "desktop/flat/flat_batch.h"
+#include "engine/camera/camera.h"
+#include "engine/render/render_settings.h"
+
+namespace desktop {
+
+using namespace engine;
+
+WorldRenderer::WorldRenderer(FlatBatch& flatBatch)
+    : flat(flatBatch), shaders(flatBatch.Sprites(), shadowMap), flats(flatBatch) {}
+
+DrawStats WorldRenderer::Draw(glm::ivec2 size) {
+    stats = {};
+    shaders.BeginFrame();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+
+    if (const Camera* camera = Camera::Main()) {
+        const View view(camera->ViewMatrix(), camera->ProjectionMatrix());
+        shadowMap.Aim(view);
+        meshes.Collect(view, shadowMap);
+        meshCache.SetInstances(meshes.Instances());
+        if (RenderSettings::Current().shadows) DrawShadows(size);
+        DrawSolids(view);
+        DrawSky(view);
+        DrawSeeThrough(view);
+        glDisable(GL_DEPTH_TEST);
+        flats.DrawDebugLines(view);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+        DrawSky(View(Mat4(1), glm::perspective(1.0f, 1.0f, 1.0f, 2.0f)));
+    }
+    meshCache.EndFrame();
+    return stats;
+}
+
+void WorldRenderer::DrawShadows(glm::ivec2 size) {
+    shadowMap.BeginDrawing();
+    shaders.UseDepthOnly();
+    for (const MeshQueue::Batch& batch : meshes.ShadowCasters()) DrawBatch(batch);
+    shadowMap.EndDrawing(size);
+}
+
+void WorldRenderer::DrawSolids(const View& view) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    std::optional<std::size_t> lookInUse;
+    for (const MeshQueue::Batch& batch : meshes.Solids()) {
+        if (std::exchange(lookInUse, batch.look) != batch.look) shaders.UseSurface(meshes.LookAt(batch.look), view);
+        DrawBatch(batch);
+    }
+}
+
+void WorldRenderer::DrawSky(const View& view) {
+    shaders.UseSky(view);
+    noAttributes.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats += {.triangles = 1, .drawCalls = 1};
+}
+
+void WorldRenderer::DrawSeeThrough(const View& view) {
+    // What is laid flat on a surface wins over it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    flat.Begin(view.worldToClip);
+    flats.Collect(view);
+    for (const MeshQueue::Batch& batch : meshes.SeeThrough()) {
+        flats.DrawBehind(batch.depth, view);
+        shaders.UseSurface(meshes.LookAt(batch.look), view);
+        DrawBatch(batch);
+    }
+    flats.DrawBehind(std::numeric_limits<float>::lowest(), view);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldRenderer::DrawBatch(const MeshQueue::Batch& batch) {
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    meshCache.Draw(*batch.mesh, batch.range, batch.firstInstance, batch.count);
+    stats += {.triangles = static_cast<int>(batch.range.indexCount / 3 * batch.count), .drawCalls = 1};
+}
+
+}  // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "desktop/draw_stats.h"
+#include "desktop/render/flat_queue.h"
+#include "desktop/render/mesh_queue.h"
+#include "desktop/render/world_shaders.h"
+
+namespace desktop {
+
+/// Draws what the main camera sees: shadows, solids, the sky, and then all that is see-through from back to front.
+class WorldRenderer {
+public:
+    explicit WorldRenderer(FlatBatch& flatBatch);
+
+    /// Fills the bound framebuffer, which needs depth. Without a camera there is only sky. The figures include the
+    /// shadow pass, but not what went through the flat batch.
+    DrawStats Draw(glm::ivec2 size);
+
+private:
+    void DrawShadows(glm::ivec2 size);
+    void DrawSolids(const View& view);
+    void DrawSky(const View& view);
+    void DrawSeeThrough(const View& view);
+    void DrawBatch(const MeshQueue::Batch& batch);
+
+    FlatBatch& flat;
+    ShadowMap shadowMap;
+    WorldShaders shaders;
+    MeshCache meshCache;
+    MeshQueue meshes;
+    FlatQueue flats;
+    gl::VertexArray noAttributes;
+    DrawStats stats;
+};
+
+}  // namespace desktop
