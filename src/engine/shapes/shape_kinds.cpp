@@ -90,9 +90,9 @@ Path HeartSection(Fineness fineness, float radius) {
     constexpr Vec3 kNotch{0, 0.52f, 0};
     constexpr Vec3 kTip{0, -0.9f, 0};
     std::vector<Vec3> points{kNotch, kNotch};
-    for (const Vec2 point : kHalf) points.emplace_back(-point.x, point.y, 0);
+    for (const Vec2& point : kHalf) points.emplace_back(-point.x, point.y, 0);
     points.insert(points.end(), 2, kTip);
-    for (const Vec2 point : std::views::reverse(kHalf)) points.emplace_back(point, 0);
+    for (const Vec2& point : std::views::reverse(kHalf)) points.emplace_back(point, 0);
     fineness.scale *= radius;
     return PathThrough(points, {.smooth = true, .closed = true}, fineness);
 }
