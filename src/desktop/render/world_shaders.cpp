@@ -25,7 +25,8 @@ unsigned Bit(Feature feature, bool wanted = true) {
 }
 
 unsigned FeaturesOf(const Look& look) {
-    return Bit(Feature::UNLIT, look.shader == Shader::Unlit) | Bit(Feature::TWO_LAYER, look.shader == Shader::TwoLayer) |
+    return Bit(Feature::UNLIT, look.shader == Shader::Unlit) |
+           Bit(Feature::TWO_LAYER, look.shader == Shader::TwoLayer) |
            Bit(Feature::DISSOLVE, look.shader == Shader::Dissolve) | Bit(Feature::ZONE, look.shader == Shader::Zone) |
            Bit(Feature::WATER, look.shader == Shader::Water) | Bit(Feature::TEXTURED, look.mainTexture) |
            Bit(Feature::MAPPED, look.shader == Shader::Dissolve && look.secondTexture) |

@@ -113,7 +113,8 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
                 newIndex[corner] = static_cast<std::uint32_t>(mesh.vertices.size());
                 MeshVertex& vertex = mesh.vertices.emplace_back(first.vertices[corner]);
                 if (vertex.color == kUnpainted) vertex.color = kWhite;
-                if (second) mesh.blendShape.push_back({second->vertices[corner].position, second->vertices[corner].normal});
+                if (second)
+                    mesh.blendShape.push_back({second->vertices[corner].position, second->vertices[corner].normal});
             }
             mesh.indices.push_back(newIndex[corner]);
         }

@@ -269,7 +269,9 @@ Surface RoundedBox(Vec3 size, float rounding, int roundingSteps) {
         const Vec3 corner{kQuarters[quarter].x, half == 0 ? -1 : 1, kQuarters[quarter].y};
         return MeshVertex{corner * core + normal * rounding, normal};
     });
-    const auto at = [&](int row, int quarter) { return static_cast<std::uint32_t>(row * columns + quarter * perPiece); };
+    const auto at = [&](int row, int quarter) {
+        return static_cast<std::uint32_t>(row * columns + quarter * perPiece);
+    };
     for (const int quarter : {1, 2}) {
         box.triangles.push_back({{at(0, 0), at(0, quarter), at(0, quarter + 1)}});
         box.triangles.push_back({{at(rows - 1, 0), at(rows - 1, quarter + 1), at(rows - 1, quarter)}});
