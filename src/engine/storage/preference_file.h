@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/storage/file_descriptor.h"
+
+namespace engine {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue>;
+
+/// preferences.json and its spare copy, in a data folder that this process has to itself.
+class PreferenceFile {
+public:
+    /// Throws when another process has the folder.
+    explicit PreferenceFile(const std::filesystem::path& folder);
+
+    /// The spare copy's values when the file is damaged.
+    PreferenceValues Load();
+    /// Whether the file and its copy were found to differ, which a Save mends.
+    bool NeedsRepair() const { return needsRepair; }
+    /// Throws a std::system_error on failure.
+    void Save(const PreferenceValues& values);
+
+private:
+    std::filesystem::path file;
+    std::filesystem::path spare;
+    std::optional<FileDescriptor> lockedFolder;
+    bool isDamaged = false;
+    bool needsRepair = false;
+};
+
+}  // namespace engine

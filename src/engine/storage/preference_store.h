@@ -1,0 +1,58 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/preference_file.h"
+
+namespace engine {
+
+/// The run's preferences and the thread that writes them. The game uses preferences.h; the Engine drives this, as
+/// RunSingleton<PreferenceStore>(). The file only ever shows the values as they stood at a Commit.
+class PreferenceStore {
+public:
+    ~PreferenceStore();
+
+    /// Reads the folder's file; values set before this hold over it. Throws when another process has the folder.
+    void Open(const std::filesystem::path& folder);
+    /// Between frames: hands the changes so far to the writer. Allocates nothing unless a text has grown.
+    void Commit();
+    /// Commits, and returns once that is written or has failed.
+    void Flush();
+    /// Flushes, and lets go of the folder.
+    void Close();
+
+    /// Null when the key has no value.
+    const PreferenceValue* Find(std::string_view key) const;
+    /// The key's value, to be changed.
+    std::optional<PreferenceValue>& Edit(std::string_view key);
+    void DeleteAll();
+
+private:
+    struct Entry {
+        std::optional<PreferenceValue> current;
+        std::optional<PreferenceValue> committed;
+        bool isEdited = false;
+    };
+
+    void WriteUntilClosed();
+    PreferenceValues CommittedValues() const;
+    void TrySave(const PreferenceValues& values);
+
+    std::map<std::string, Entry, std::less<>> entries;
+    std::vector<Entry*> edited;
+
+    std::optional<PreferenceFile> file;
+    std::thread writer;
+    bool isFailing = false;  ///< The writer's own.
+
+    std::mutex mutex;  ///< Guards what follows, the committed values, and adding to `entries`.
+    std::condition_variable changed;
+    bool hasUnsaved = false;
+    bool isFlushing = false;
+    bool isClosing = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/core/run_static.h"
+#include "engine/storage/preference_store.h"
+
+namespace engine::Preferences {
+namespace {
+
+PreferenceStore& Store() {
+    return RunSingleton<PreferenceStore>();
+}
+
+template <class Stored, class Fallback>
+Stored Get(std::string_view key, Fallback fallback) {
+    const Stored* value = std::get_if<Stored>(Store().Find(key));
+    return value ? *value : Stored(fallback);
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return Get<int>(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get<float>(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get<std::string>(key, fallback);
+}
+
+bool Has(std::string_view key) {
+    return Store().Find(key) != nullptr;
+}
+
+void SetInt(std::string_view key, int value) {
+    Store().Edit(key) = value;
+}
+
+void SetFloat(std::string_view key, float value) {
+    Store().Edit(key) = value;
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    std::optional<PreferenceValue>& stored = Store().Edit(key);
+    if (stored && std::holds_alternative<std::string>(*stored)) {
+        std::get<std::string>(*stored) = value;  // reuses the old text's memory
+    } else {
+        stored = std::string(value);
+    }
+}
+
+void Delete(std::string_view key) {
+    Store().Edit(key).reset();
+}
+
+void DeleteAll() {
+    Store().DeleteAll();
+}
+
+}  // namespace engine::Preferences

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/run_static.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Vornic::Utility::GenericUtilities {
+
+ENGINE_ENUM(SwipeDirection, None, Left, Right, Up, Down);
+
+/// The touch input service: the first touch's drag, swipe and floating joystick, readable from anywhere.
+class InputHandler : public engine::Component {
+public:
+    ENGINE_MEMBER_ENUM(DistanceType, Inches, Pixels);
+
+    static void Describe(engine::Fields<InputHandler>& fields);
+
+    // The touch, always as it is in this frame.
+    static bool GetMouseButtonDown();
+    static bool GetMouseButton();
+    static bool GetMouseButtonUp();
+    /// Zero without a touch.
+    static engine::Vec3 GetMousePosition();
+
+    // The drag and the joystick, as of this component's latest OnFrame.
+    static float ScreenDPI();
+    /// This frame's movement, in pixels.
+    static engine::Vec2 DeltaMousePosition();
+    static engine::Vec2 DeltaMouseInchesPosition();
+    /// From the press to the latest point, in pixels.
+    static engine::Vec2 DragVector();
+    static float DragMovementTime();
+    /// Zero for a drag that took no time.
+    static engine::Vec2 DragVelocityPixels();
+    static engine::Vec2 DragVelocityInches();
+    /// None but on the frame in which a fast drag ends.
+    static SwipeDirection GetSwipeDirection();
+
+    static bool IsActiveJoystick();
+    static engine::Vec2 JoystickCenter();
+    static engine::Vec2 JoystickPosition();
+    /// At most of length 1; zero inside the dead zone.
+    static engine::Vec2 GetJoystickInput();
+    /// The keyboard's axes plus the joystick, each from -1 to 1.
+    static float GetHorizontal();
+    static float GetVertical();
+    static engine::Vec2 GetInput();
+    static engine::Vec3 Get3DInput();
+
+    void UpdateJoystick();
+    void DisableJoystick();
+    float GetScreenDPI() const;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void CalculateJoystick();
+    SwipeDirection RecogniseSwipe() const;
+    float InPixels(float inches, float pixels) const;
+
+    DistanceType distanceType = DistanceType::Inches;
+    float swipeThresholdInches = 3;    ///< Per second.
+    float swipeThresholdPixels = 800;  ///< Per second.
+    bool isFloatingJoystickCenterPoint = true;
+    float joystickDragThresholdInches = 0.05f;
+    float joystickMaxDistanceInches = 0.5f;
+    float joystickDragThresholdPixels = 10;
+    float joystickMaxDistancePixels = 250;
+
+    float _currentMaxDistance = 0;  ///< The running joystick's radius, in pixels.
+};
+
+}  // namespace Vornic::Utility::GenericUtilities
