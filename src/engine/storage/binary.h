@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Stored binary records. Integers are little-endian. A string is the count of its bytes (seven bits a byte, low bits
+// first, the high bit set on all but the last), then the bytes.
+namespace engine {
+
+/// The bytes end early or are not what was asked for.
+class BinaryFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BinaryWriter {
+public:
+    void WriteInt32(std::int32_t value);
+    void WriteString(std::string_view text);
+
+    const std::string& Bytes() const { return bytes; }
+
+private:
+    std::string bytes;
+};
+
+/// Reads bytes that outlive it. Throws BinaryFormatError.
+class BinaryReader {
+public:
+    explicit BinaryReader(std::string_view bytes) : rest(bytes) {}
+
+    std::int32_t ReadInt32();
+    std::string ReadString();
+    bool AtEnd() const { return rest.empty(); }
+
+private:
+    std::string_view Take(std::uint64_t count);
+    std::uint8_t TakeByte();
+
+    std::string_view rest;
+};
+
+}  // namespace engine
