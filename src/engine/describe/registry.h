@@ -41,6 +41,8 @@ public:
         factories[std::move(name)] = factory;
     }
 
+    bool HasFactory(std::string_view name) const { return factories.contains(name); }
+
     /// Null when no factory of this name builds a Base from these arguments.
     template <class Base, class... Args>
     std::unique_ptr<Base> Make(std::string_view name, std::type_identity_t<Args>... args) const {

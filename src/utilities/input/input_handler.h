@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/run_static.h"
+#include <variant>
+
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -16,6 +18,9 @@ class InputHandler : public engine::Component {
 public:
     ENGINE_MEMBER_ENUM(DistanceType, Inches, Pixels);
 
+    /// What a ray may hit: some layers, or one collider.
+    using RayTarget = std::variant<engine::LayerMask, engine::Ref<engine::Collider>>;
+
     static void Describe(engine::Fields<InputHandler>& fields);
 
     // The touch, always as it is in this frame.
@@ -24,6 +29,8 @@ public:
     static bool GetMouseButtonUp();
     /// Zero without a touch.
     static engine::Vec3 GetMousePosition();
+    /// A finger is held, and not over the UI.
+    static bool IsPointerOverScene();
 
     // The drag and the joystick, as of this component's latest OnFrame.
     static float ScreenDPI();
@@ -49,6 +56,21 @@ public:
     static float GetVertical();
     static engine::Vec2 GetInput();
     static engine::Vec3 Get3DInput();
+
+    // Rays through the touch point. Offsets are in inches. Without a touch nothing is hit.
+    static engine::Camera* GameCamera();
+    /// Ignores null.
+    static void SetGameCamera(engine::Camera* camera);
+    static engine::Ray RayForRaycastWithMousePosition(engine::Vec2 offset = {});
+    static std::optional<engine::RayHit> RaycastWithMousePosition(float distance, RayTarget target = engine::kAllLayers,
+                                                                  engine::Vec2 offset = {});
+    /// How far the hit point has moved since the press. A held finger that misses keeps the last delta.
+    static bool DeltaWorldPositionWithRay(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);
+    /// How far the hit point has moved since the last call.
+    static bool DeltaWorldPositionWithRayForFrame(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);
+    /// How far a finger that came down on the target has moved on the screen. It shares its last point with OnFrame,
+    /// so of the two only the first in a frame sees the movement.
+    static bool DeltaScreenPositionWithRay(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);
 
     void UpdateJoystick();
     void DisableJoystick();
