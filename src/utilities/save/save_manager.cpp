@@ -109,7 +109,7 @@ void SaveManager::Describe(engine::Fields<SaveManager>& fields) {
 void SaveManager::CheckAndCreateSaveManager() {
     if (state->instance) return;
     if (const auto configured = engine::Content::FindTemplate<SaveManager>("SaveManager")) {
-        configured.Spawn();
+        configured.Instantiate();
     } else {
         engine::Object::Create("SaveManager").Add<SaveManager>();
     }
