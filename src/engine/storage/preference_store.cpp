@@ -1,5 +1,7 @@
 #include "engine/storage/preference_store.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace engine {

@@ -22,7 +22,8 @@ void PostToMain(Handle owner, std::function<void()> completion);
 /// From the main thread: runs the work, then hands its result to `done` as PostToMain does, unless cancelled.
 template <class Producer, class Done>
 std::stop_source RunThen(const Tracked* owner, Producer work, Done done, double delaySeconds = 0) {
-    auto both = [owner = owner->GetHandle(), work = std::move(work), done = std::move(done)](std::stop_token stop) mutable {
+    auto both = [owner = owner->GetHandle(), work = std::move(work),
+                 done = std::move(done)](std::stop_token stop) mutable {
         PostToMain(owner, [stop, result = work(stop), done = std::move(done)]() mutable {
             if (!stop.stop_requested()) done(std::move(result));
         });

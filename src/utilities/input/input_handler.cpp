@@ -185,7 +185,8 @@ Vec2 InputHandler::GetJoystickInput() {
     const InputHandler* handler = state->instance.Get();
     if (!handler || !IsActiveJoystick()) return {};
     const Vec2 pull = JoystickPosition() - JoystickCenter();
-    const float deadZone = handler->InPixels(handler->joystickDragThresholdInches, handler->joystickDragThresholdPixels);
+    const float deadZone =
+        handler->InPixels(handler->joystickDragThresholdInches, handler->joystickDragThresholdPixels);
     return glm::length(pull) > deadZone ? ClampLength(pull / handler->_currentMaxDistance, 1) : Vec2();
 }
 

@@ -67,7 +67,8 @@ public:
     /// How far the hit point has moved since the press. A held finger that misses keeps the last delta.
     static bool DeltaWorldPositionWithRay(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);
     /// How far the hit point has moved since the last call.
-    static bool DeltaWorldPositionWithRayForFrame(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);
+    static bool DeltaWorldPositionWithRayForFrame(engine::Vec3& delta, engine::RayHit& hit, float distance,
+                                                  RayTarget target);
     /// How far a finger that came down on the target has moved on the screen. It shares its last point with OnFrame,
     /// so of the two only the first in a frame sees the movement.
     static bool DeltaScreenPositionWithRay(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);

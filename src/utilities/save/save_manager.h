@@ -38,7 +38,8 @@ public:
     static void Describe(engine::Fields<SaveManager>& fields);
 
     static inline ClassEvent OnSaveClassSaved, OnSaveClassLoaded, OnSaveClassDeleted;
-    static inline engine::RunStatic<engine::Event<>> OnAllSaveClassesSaved, OnAllSaveClassesLoaded, OnAllSaveClassesDeleted;
+    static inline engine::RunStatic<engine::Event<>> OnAllSaveClassesSaved, OnAllSaveClassesLoaded,
+        OnAllSaveClassesDeleted;
 
     /// The load-time hook. A template resource named "SaveManager", if there is one, gives the settings.
     static void CheckAndCreateSaveManager();

@@ -74,7 +74,8 @@ std::string SerializeDictionary(const ValueType& type, void* map) {
     type.forEach(map, [&](const void* key, void* value) {
         const std::string keyText = SerializeObject(type.key(), key);
         if (keyText.empty()) return;
-        entries.Add(keyText.front() == '"' ? keyText : SerializeString(keyText), SerializeObject(type.element(), value));
+        entries.Add(keyText.front() == '"' ? keyText : SerializeString(keyText),
+                    SerializeObject(type.element(), value));
     });
     return entries.AsObject();
 }

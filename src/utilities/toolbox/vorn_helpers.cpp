@@ -139,7 +139,9 @@ void Debug::DrawArrowTip(Vec3 base, Vec3 direction, float tipLength, float tipWi
 
 void Debug::DrawBounds(const engine::Bounds& bounds, Color color, float duration) {
     // A corner's number has a bit for each axis, and an edge joins two corners that differ in one bit.
-    const auto corner = [&](int bits) { return bounds.Min() + bounds.Size() * Vec3(bits & 1, bits >> 1 & 1, bits >> 2); };
+    const auto corner = [&](int bits) {
+        return bounds.Min() + bounds.Size() * Vec3(bits & 1, bits >> 1 & 1, bits >> 2);
+    };
     for (int from = 0; from < 8; ++from) {
         for (const int axis : {1, 2, 4}) {
             if (!(from & axis)) engine::DebugLines::Draw(corner(from), corner(from | axis), color, duration);
