@@ -1,0 +1,263 @@
+#include "engine/scene/scene.h"
+
+#include "engine/content/content.h"
+#include "tests/support/test_run.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+RunStatic<std::vector<std::string>> heard;
+
+std::vector<std::string> TakeHeard() {
+    return std::exchange(*heard, {});
+}
+
+/// Writes down each of its hooks, and does what the test says in its frame.
+class Witness : public Component {
+public:
+    struct Link {
+        static void Describe(Fields<Link>& fields) { ENGINE_FIELDS(fields, target); }
+        Ref<Object> target;
+    };
+
+    static void Describe(Fields<Witness>& fields) { ENGINE_FIELDS(fields, other, links); }
+
+    Routine Count(Wait wait, std::function<void()> then = {}) {
+        for (int step = 0;; ++step) {
+            Note(std::to_string(step));
+            if (step == 1 && then) then();
+            co_await wait;
+        }
+    }
+    void Note(const std::string& what) { heard->push_back(Owner().Name() + " " + what); }
+
+    Ref<Witness> other;
+    std::vector<Link> links;
+    std::function<void()> eachFrame;
+    bool sawOtherAtCreation = false;
+    bool quiet = false;
+
+private:
+    void Hook(const std::string& name) {
+        if (!quiet) Note(name);
+    }
+    void OnCreate() override {
+        sawOtherAtCreation = static_cast<bool>(other);
+        Hook("create");
+    }
+    void OnEnable() override { Hook("enable"); }
+    void OnFirstFrame() override { Hook("first"); }
+    void OnFrame() override {
+        Hook("frame");
+        if (eachFrame) eachFrame();
+    }
+    void OnAfterFrame() override { Hook("after"); }
+    void OnDisable() override { Hook("disable"); }
+    void OnDestroy() override { Hook("destroy"); }
+    void OnQuit() override { Hook("quit"); }
+};
+
+class EarlyWitness : public Witness {
+public:
+    static void Describe(Fields<EarlyWitness>& fields) {
+        fields.Base<Witness>();
+        fields.ExecutionOrder(-100);
+    }
+};
+
+class SceneTest : public testing::Test {
+protected:
+    Witness& Quiet(const std::string& name) {
+        Witness& witness = Object::Create(name).Add<Witness>();
+        witness.quiet = true;
+        TakeHeard();
+        return witness;
+    }
+
+    TestRun run{{.registerTypes = [](Registry& registry) { registry.Add<Witness, EarlyWitness>(); },
+                 .files = {{"scenes/ab_test.json", R"({"children": {"First": {"Witness": {}}, "Kept": {}}})"},
+                           {"scenes/game.json", R"({"children": {"Second": {}}})"}},
+                 .gameContent = false}};
+};
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(glm::distance(actual, expected), 0.001f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+}  // namespace
+
+TEST_F(SceneTest, HooksRunStepByStepInExecutionOrder) {
+    Object& root = run.Build(R"({"name": "A", "Witness": {}, "children": {"B": {"EarlyWitness": {}}}})");
+    EXPECT_THAT(TakeHeard(), ElementsAre("B create", "B enable", "A create", "A enable"));
+
+    run.Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("B first", "A first", "B frame", "A frame", "B after", "A after"));
+
+    root.Destroy();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    run.Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("B frame", "A frame", "B after", "A after", "B disable", "A disable",
+                                         "A destroy", "B destroy"));
+}
+
+TEST_F(SceneTest, AHiddenObjectIsNotCreatedOrFoundUntilItIsShown) {
+    Object& root = run.Build(R"({"children": {"A": {"active": false, "Witness": {}}, "B": {"active": false, "Witness": {}}}})");
+    run.Step();
+    EXPECT_EQ(root.FindBelow<Witness>(), nullptr);
+    EXPECT_EQ(root.AllBelow<Witness>(Hidden::Include).size(), 2u);
+
+    for (const bool shown : {true, false, true}) root.FindChild("A")->SetActive(shown);
+    run.Step();
+    root.DestroyNow();
+
+    EXPECT_THAT(TakeHeard(), ElementsAre("A create", "A enable", "A disable", "A enable", "A first", "A frame", "A after",
+                                         "A disable", "A destroy"));
+}
+
+TEST_F(SceneTest, ReferencesInACopyPointIntoTheCopyUnlessTheyLeadOutside) {
+    Object& original = run.Build(R"({"Witness": {"other": "Child", "links": [{"target": "Child"}, {}]},
+                                     "children": {"Child": {"Witness": {"other": ".."}}}})");
+    Object& outside = Object::Create("Outside");
+    original.Get<Witness>().links[1].target = outside;
+
+    const Witness& copy = Copy(original.Get<Witness>());
+
+    EXPECT_TRUE(copy.sawOtherAtCreation);
+    EXPECT_EQ(&copy.other->Owner(), copy.Owner().FindChild("Child"));
+    EXPECT_EQ(copy.other->other.Get(), &copy);
+    EXPECT_EQ(copy.links[0].target.Get(), copy.Owner().FindChild("Child"));
+    EXPECT_EQ(copy.links[1].target.Get(), &outside);
+}
+
+TEST_F(SceneTest, UsingADeadReferenceIsLoggedWithTypeAndPathAndTheFrameGoesOn) {
+    Witness& user = Quiet("User");
+    Witness& later = Quiet("Later");
+    user.other = Quiet("Gone");
+    user.other->Owner().DestroyNow();
+    Quiet("TakesItsPlace");
+    user.eachFrame = [&] { user.other->Note("used"); };
+    later.eachFrame = [&] { later.Note("ran"); };
+
+    run.Step();
+
+    EXPECT_FALSE(user.other);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Later ran"));
+    ExpectLoggedError("User (Witness): used a reference to {anonymous}::Witness that is gone");
+}
+
+TEST_F(SceneTest, SubscriptionsEndWithTheirOwnerAndChangeOnlyBetweenRaises) {
+    Event<const std::string&> event;
+    Witness& a = Quiet("A");
+    Witness& b = Quiet("B");
+    Witness& c = Quiet("C");
+    Witness& d = Quiet("D");
+    event.Subscribe(&a, [&](const std::string&) {
+        event.Unsubscribe(&a);
+        event.Unsubscribe(&b, &Witness::Note);
+        event.Subscribe(&d, &Witness::Note);
+        c.Owner().DestroyNow();
+    });
+    event.Subscribe(&b, &Witness::Note);
+    event.Subscribe(&c, &Witness::Note);
+
+    event.Raise("one");
+    event.Raise("two");
+
+    EXPECT_THAT(TakeHeard(), ElementsAre("B one", "D two"));
+}
+
+TEST_F(SceneTest, ARoutineRunsAtOnceAndThenKeepsItsWaits) {
+    struct Case {
+        Wait wait;
+        float timeScale;
+        std::size_t stepsInSixtyFrames;
+    };
+    for (const auto& [wait, timeScale, steps] : {Case{Seconds(0.1f), 1, 11}, {Seconds(0.1f), 0, 1}, {UnscaledSeconds(0.5f), 0, 3},
+                                                 {Frames(20), 1, 4}, {EndOfFrame(), 1, 61}}) {
+        Time::SetScale(timeScale);
+        Witness& witness = Quiet("A");
+        const RoutineHandle routine = witness.StartRoutine(witness.Count(wait));
+
+        run.Step(60);
+        routine.Stop();
+        run.Step(60);
+
+        EXPECT_EQ(TakeHeard().size(), steps);
+    }
+}
+
+TEST_F(SceneTest, ARoutineEndsForGoodWithItsObjectEvenFromInside) {
+    const std::function<void(Witness&)> endings[] = {
+        [](Witness& self) { self.Owner().DestroyNow(); },
+        [](Witness& self) { self.DestroyComponent(); },
+        [](Witness& self) { self.StopAllRoutines(); },
+        [](Witness& self) {
+            self.Hide();
+            EXPECT_FALSE(self.StartRoutine(self.Count(NextFrame())).IsRunning());
+            self.Show();
+        }};
+    for (const auto& end : endings) {
+        Witness& witness = Quiet("A");
+        const RoutineHandle routine = witness.StartRoutine(witness.Count(NextFrame(), [&] { end(witness); }));
+
+        run.Step(5);
+
+        EXPECT_THAT(TakeHeard(), ElementsAre("A 0", "A 1"));
+        EXPECT_FALSE(routine.IsRunning());
+    }
+}
+
+TEST_F(SceneTest, ASlowFrameSlowsTheGameButNotUnscaledTime) {
+    run.options.framesPerSecond = 2;
+    run.Step();
+    EXPECT_FLOAT_EQ(Time::Now(), 1.0f / 15);
+    EXPECT_FLOAT_EQ(Time::UnscaledNow(), 0.5f);
+}
+
+TEST_F(SceneTest, ALoadReplacesAllButTheKeptObjectsAndANewRunStartsAfresh) {
+    run.options.scene = 0;
+    run.Restart();
+    Scene::KeepAcrossLoads(*Scene::FindObject("Kept"));
+    const Ref<Object> kept = Scene::FindObject("Kept");
+
+    Scene::Load(1);
+    run.Step();
+    EXPECT_EQ(Scene::FindObject("First"), nullptr);
+    EXPECT_NE(Scene::FindObject("Second"), nullptr);
+    EXPECT_TRUE(kept);
+
+    run.Restart();
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(*heard, ElementsAre("First create", "First enable"));
+}
+
+TEST_F(SceneTest, SpaceIsLeftHandedAndEulerAnglesGoZThenXThenY) {
+    ExpectNear(Euler(0, 90, 0) * kForward, kRight);
+    ExpectNear(Euler(90, 0, 0) * kForward, -kUp);
+    ExpectNear(Euler(90, 90, 90) * kRight, kRight);  // z: up, x: forward, y: right
+    ExpectNear(EulerAngles(Euler(-20, 200, -45)), {340, 200, 315});
+    ExpectNear(LookRotation({1, 0, 0}) * kRight, -kForward);
+    EXPECT_FLOAT_EQ(SignedAngle(kForward, kRight, kUp), 90);
+    EXPECT_EQ(Normalized(Vec3(0.000001f)), Vec3(0));
+}
+
+TEST_F(SceneTest, AChildFollowsItsParentAndKeepsItsPlaceWhenItChangesParent) {
+    Object& parent = run.Build(R"({"at": [1, 0, 0], "turn": [0, 90, 0], "scale": 2, "children": {"Child": {"at": [0, 0, 1]}}})");
+    Object& child = *parent.FindChild("Child");
+    ExpectNear(child.Position(), {3, 0, 0});
+    parent.Translate(kUp);
+    ExpectNear(child.Position(), {3, 1, 0});
+
+    child.SetParent(nullptr);
+    child.SetForward(Vec3(0));
+    ExpectNear(child.LocalPosition(), {3, 1, 0});
+    ExpectNear(child.Forward(), kRight);
+    ExpectNear(child.LocalScale(), Vec3(2));
+
+    child.SetParent(&parent, Keep::Local);
+    ExpectNear(child.Position(), {1, 3, -6});
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
