@@ -148,7 +148,8 @@ TEST(Content, AFaultIsOneLineWithFileLineAndCause) {
         {R"("at": [1])", "expected 3 numbers"},
     };
     for (const auto& [line, fault] : cases) {
-        EXPECT_THAT(FaultOf(With({{"bad.json", fmt::format("{{\n{}\n}}", line)}})), HasSubstr(fmt::format("bad.json:2: {}", fault)));
+        EXPECT_THAT(FaultOf(With({{"bad.json", fmt::format("{{\n{}\n}}", line)}})),
+                    HasSubstr(fmt::format("bad.json:2: {}", fault)));
     }
     const std::map<std::string, std::string> sponge{{"resources/Sponge.json", R"({"asset": "Recipe"})"}};
     EXPECT_THAT(FaultOf(With(sponge, R"({"Spnoge": {}})")), HasSubstr("settings.json:1: there is no settings asset"));

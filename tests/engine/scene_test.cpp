@@ -104,7 +104,8 @@ TEST_F(SceneTest, HooksRunStepByStepInExecutionOrder) {
 }
 
 TEST_F(SceneTest, AHiddenObjectIsNotCreatedOrFoundUntilItIsShown) {
-    Object& root = run.Build(R"({"children": {"A": {"active": false, "Witness": {}}, "B": {"active": false, "Witness": {}}}})");
+    Object& root =
+        run.Build(R"({"children": {"A": {"active": false, "Witness": {}}, "B": {"active": false, "Witness": {}}}})");
     run.Step();
     EXPECT_EQ(root.FindBelow<Witness>(), nullptr);
     EXPECT_EQ(root.AllBelow<Witness>(Hidden::Include).size(), 2u);
@@ -113,8 +114,8 @@ TEST_F(SceneTest, AHiddenObjectIsNotCreatedOrFoundUntilItIsShown) {
     run.Step();
     root.DestroyNow();
 
-    EXPECT_THAT(TakeHeard(), ElementsAre("A create", "A enable", "A disable", "A enable", "A first", "A frame", "A after",
-                                         "A disable", "A destroy"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("A create", "A enable", "A disable", "A enable", "A first", "A frame",
+                                         "A after", "A disable", "A destroy"));
 }
 
 TEST_F(SceneTest, ReferencesInACopyPointIntoTheCopyUnlessTheyLeadOutside) {
@@ -175,8 +176,11 @@ TEST_F(SceneTest, ARoutineRunsAtOnceAndThenKeepsItsWaits) {
         float timeScale;
         std::size_t stepsInSixtyFrames;
     };
-    for (const auto& [wait, timeScale, steps] : {Case{Seconds(0.1f), 1, 11}, {Seconds(0.1f), 0, 1}, {UnscaledSeconds(0.5f), 0, 3},
-                                                 {Frames(20), 1, 4}, {EndOfFrame(), 1, 61}}) {
+    for (const auto& [wait, timeScale, steps] : {Case{Seconds(0.1f), 1, 11},
+                                                 {Seconds(0.1f), 0, 1},
+                                                 {UnscaledSeconds(0.5f), 0, 3},
+                                                 {Frames(20), 1, 4},
+                                                 {EndOfFrame(), 1, 61}}) {
         Time::SetScale(timeScale);
         Witness& witness = Quiet("A");
         const RoutineHandle routine = witness.StartRoutine(witness.Count(wait));
@@ -191,8 +195,7 @@ TEST_F(SceneTest, ARoutineRunsAtOnceAndThenKeepsItsWaits) {
 
 TEST_F(SceneTest, ARoutineEndsForGoodWithItsObjectEvenFromInside) {
     const std::function<void(Witness&)> endings[] = {
-        [](Witness& self) { self.Owner().DestroyNow(); },
-        [](Witness& self) { self.DestroyComponent(); },
+        [](Witness& self) { self.Owner().DestroyNow(); }, [](Witness& self) { self.DestroyComponent(); },
         [](Witness& self) { self.StopAllRoutines(); },
         [](Witness& self) {
             self.Hide();
@@ -245,7 +248,8 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndEulerAnglesGoZThenXThenY) {
 }
 
 TEST_F(SceneTest, AChildFollowsItsParentAndKeepsItsPlaceWhenItChangesParent) {
-    Object& parent = run.Build(R"({"at": [1, 0, 0], "turn": [0, 90, 0], "scale": 2, "children": {"Child": {"at": [0, 0, 1]}}})");
+    Object& parent =
+        run.Build(R"({"at": [1, 0, 0], "turn": [0, 90, 0], "scale": 2, "children": {"Child": {"at": [0, 0, 1]}}})");
     Object& child = *parent.FindChild("Child");
     ExpectNear(child.Position(), {3, 0, 0});
     parent.Translate(kUp);

@@ -1,0 +1,86 @@
+#include "bench/figures.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace {
+
+thread_local std::int64_t allocations = 0;
+
+class FigureTable : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) fmt::print("{} failed: {}\n", run.benchmark_name(), run.error_message);
+            failed |= run.error_occurred;
+            for (const auto& [name, counter] : run.counters) {
+                fmt::print("{:<40}{:>12.3f}\n", name, counter.value);
+                figures[name] = counter.value;
+            }
+        }
+        std::fflush(stdout);
+    }
+
+    nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+    bool failed = false;
+};
+
+}  // namespace
+
+// The C library's own entry points, under the names it keeps for a program that replaces them.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* block, std::size_t size);
+
+extern "C" void* malloc(std::size_t size) noexcept {
+    ++allocations;
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+    ++allocations;
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* block, std::size_t size) noexcept {
+    ++allocations;
+    return __libc_realloc(block, size);
+}
+
+std::int64_t AllocationCount() {
+    return allocations;
+}
+
+void RunOnce(benchmark::State& state, void (*measure)(benchmark::State&)) {
+    while (state.KeepRunning()) measure(state);
+}
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MedianMilliseconds(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) times.push_back(Milliseconds(work));
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    engine::Log::SetPrintThreshold(engine::LogLevel::Error);
+    FigureTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    if (argc > 1) std::ofstream(argv[1]) << table.figures.dump(2) << '\n';
+    return table.failed ? 1 : 0;
+}
