@@ -10,6 +10,8 @@
 #include "engine/register_types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/storage/preference_store.h"
+#include "engine/tasks/tasks.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/routine_scheduler.h"
 
@@ -58,7 +60,10 @@ Engine::~Engine() {
 }
 
 void Engine::EndRun() {
+    Tasks::StopAll();
     SceneGraph::Current().Clear();
+    Tasks::StopAll();  // again, for what the destruction began
+    RunSingleton<PreferenceStore>().Close();
     detail::ResetRunStatics();
     runHost = nullptr;
     runOptions = nullptr;
@@ -66,6 +71,7 @@ void Engine::EndRun() {
 
 void Engine::Start(std::optional<int> sceneIndex) {
     if (sceneIndex) Scene::Load(*sceneIndex);
+    RunSingleton<PreferenceStore>().Open(options.dataFolder);
     started = true;
     RunRegistry().RunLoadHooks(LoadMoment::Earliest);
     RunRegistry().RunLoadHooks(LoadMoment::BeforeFirstScene);
@@ -80,6 +86,7 @@ void Engine::RunFrame() {
     FrameClock::BeginFrame(host.clock.Seconds());
 
     Input::Begin(host.input.NextFrame());
+    Tasks::RunCompletions();
 
     scene.RunFirstFrameHooks();
 
@@ -94,6 +101,7 @@ void Engine::RunFrame() {
     routines.ResumeAtEndOfFrame();
     LoadRequestedScene();
     scene.DestroyPending();
+    RunSingleton<PreferenceStore>().Commit();
 }
 
 void Engine::StepPhysics() {
@@ -104,6 +112,7 @@ void Engine::StepPhysics() {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     SceneGraph::Current().Pause(paused);
+    if (paused) RunSingleton<PreferenceStore>().Flush();
 }
 
 void Engine::SetFocused(bool focused) {
@@ -113,6 +122,7 @@ void Engine::SetFocused(bool focused) {
 void Engine::Quit() {
     if (!std::exchange(started, false)) return;
     SceneGraph::Current().Quit();
+    RunSingleton<PreferenceStore>().Flush();
 }
 
 const Host& RunHost() {

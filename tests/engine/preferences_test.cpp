@@ -62,8 +62,10 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     TestRun run;
     SetInt("money", 340);
     ExpectLoggedError("preferences.json is damaged");
-    const std::pair<const char*, std::string> cases[] = {
-        {"damaged", R"({"money": 3)"}, {"damaged-2", ""}, {"damaged-3", "\x01\xFF"}, {"damaged-4", R"({"money": [1]})"}};
+    const std::pair<const char*, std::string> cases[] = {{"damaged", R"({"money": 3)"},
+                                                         {"damaged-2", ""},
+                                                         {"damaged-3", "\x01\xFF"},
+                                                         {"damaged-4", R"({"money": [1]})"}};
     for (const auto& [ending, damage] : cases) {
         run.Quit();
         WriteWholeFile(run.DataFolder() / "preferences.json", damage);

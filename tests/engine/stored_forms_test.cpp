@@ -53,12 +53,14 @@ TEST(Crypto, TheCipherKeepsItsStoredForm) {
 }
 
 TEST(Crypto, GuidsAreOfVersionFourAndDiffer) {
-    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(NewGuid(), NewGuid());
 }
 
 TEST(Binary, LengthsTakeSevenBitsAByte) {
-    for (const auto& [length, prefix] : {std::pair{0, "\0"s}, {127, "\x7F"}, {128, "\x80\x01"}, {16384, "\x80\x80\x01"}}) {
+    for (const auto& [length, prefix] :
+         {std::pair{0, "\0"s}, {127, "\x7F"}, {128, "\x80\x01"}, {16384, "\x80\x80\x01"}}) {
         const std::string text(length, 'x');
         BinaryWriter writer;
         writer.WriteString(text);
