@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/content/library.h"
 #include "engine/content/project.h"
 #include "engine/core/random.h"
 #include "engine/describe/registry.h"
+#include "engine/particles/particle_system.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -14,6 +16,7 @@
 #include "engine/tasks/tasks.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/routine_scheduler.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -94,8 +97,11 @@ void Engine::RunFrame() {
 
     scene.RunFrameHooks();
     routines.ResumeDue();
+    Tweens::Step();
+    Animator::StepAll();
 
     scene.RunAfterFrameHooks();
+    ParticleSystem::StepAll();
 
     if (host.display) host.display->Draw();
     routines.ResumeAtEndOfFrame();

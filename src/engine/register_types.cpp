@@ -1,16 +1,22 @@
 #include "engine/register_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/animation/spine_lean.h"
 #include "engine/content/project.h"
 #include "engine/describe/registry.h"
 #include "engine/host/host.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/tween/tween_player.h"
 
 namespace engine {
 
 void RegisterTypes(Registry& registry) {
     registry.Add<ProjectSettings, Palette, DeviceSettings>();
     registry.Add<Mesh, Material, MeshRenderer, SpriteRenderer, WorldText, Atmosphere>();
+    registry.Add<TweenPlayer, Animator, AnimatorGraph, AnimationClip, SpineLean, ParticleSystem>();
 }
 
 }  // namespace engine
