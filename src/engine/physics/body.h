@@ -9,11 +9,13 @@ class Carrier : public Component {
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    /// Has the colliders on and below the object looked at afresh.
-    void MarkCollidersChanged();
+
+private:
+    static void MarkCollidersChanged(const Object& object);
 };
 
-/// A carrier that the game moves (kinematic), or that falls and bumps into solid colliders.
+/// A carrier that the game moves (kinematic), or that falls and bumps into solid colliders. It falls in the
+/// form that its own solid colliders have when it begins to.
 class Body : public Carrier {
 public:
     static void Describe(Fields<Body>& fields);
@@ -27,7 +29,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     bool kinematic = true;
 };

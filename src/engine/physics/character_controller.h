@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/body.h"
+#include "engine/physics/collider_shape.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ public:
     bool IsGrounded() const { return grounded; }
 
 private:
-    void StepBy(Vec3& position, Vec3 step);
+    void MoveOutOfSolids(ColliderShape& capsule);
 
     Vec3 center{0, 1, 0};
     float radius = 0.5f;

@@ -1,29 +1,13 @@
 #pragma once
 
+#include "engine/physics/collider_shape.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class Mesh;
-
 namespace physics {
-class Proxy;
+struct Proxy;
 }
-
-/// A collider's form in the world, with its object's scale worked in.
-struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule, Mesh };
-
-    Kind kind = Kind::Box;
-    Vec3 position;
-    Quat rotation;
-    /// Half the size of the box around it. A capsule stands along y; for a mesh this is its scale.
-    Vec3 extents;
-    Asset<Mesh> mesh;
-
-    Bounds WorldBounds() const;
-    bool operator==(const ColliderShape&) const = default;
-};
 
 /// A shape that rays find and that makes contacts, on its object's layer. SetEnabled switches it on and off. It belongs
 /// to the nearest Body or CharacterController on or above its object.

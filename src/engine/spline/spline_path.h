@@ -31,6 +31,14 @@ public:
     double NearestPercent(Vec3 point) const;
 
 private:
+    /// A piece is its chord, bowed by how far the directions at its ends depart from that.
+    struct PieceShape {
+        Vec3 chord;
+        Vec3 startBow;
+        Vec3 endBow;
+    };
+
+    PieceShape ShapeOf(std::size_t piece) const;
     /// `place` counts pieces: 1.5 is the middle of the second.
     Vec3 PositionAt(float place) const;
     Vec3 DirectionAt(float place) const;

@@ -1,0 +1,72 @@
+#include "engine/camera/virtual_camera.h"
+
+#include "engine/describe/fields.h"
+
+namespace engine {
+namespace {
+
+/// The share of a lag that is left once its damping time has passed.
+constexpr float kLagLeft = 0.01f;
+
+RunStatic<std::uint64_t> raises;
+
+float ShareMadeUp(float dampingTime, float seconds) {
+    return dampingTime > 0 ? 1 - std::pow(kLagLeft, seconds / dampingTime) : 1;
+}
+
+Quat HeadingOf(const Object& object) {
+    return LookRotation(Flat(object.Forward()));
+}
+
+}  // namespace
+
+void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
+    ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping,
+                  fieldOfView);
+}
+
+void VirtualCamera::OnEnable() {
+    membership.Join(*this);
+    raisedAt = ++*raises;
+}
+
+void VirtualCamera::SetPriority(int newPriority) {
+    if (newPriority > priority) raisedAt = ++*raises;
+    priority = newPriority;
+}
+
+void VirtualCamera::SetFollow(Ref<Object> target) {
+    if (target != follow) snaps = true;
+    follow = target;
+}
+
+bool VirtualCamera::Outranks(const VirtualCamera& other) const {
+    return std::pair(priority, raisedAt) > std::pair(other.priority, other.raisedAt);
+}
+
+void VirtualCamera::Track(float seconds) {
+    if (follow) {
+        Chase(*follow, seconds);
+        Owner().SetPosition(anchor + heading * followOffset);
+    }
+    if (lookAt) {
+        // Aiming with the same lag keeps the camera's direction steady while the target dodges about.
+        const Vec3 lag = lookAt == follow ? anchor - follow->Position() : Vec3();
+        Owner().LookAt(lookAt->Position() + lag + heading * lookOffset);
+    }
+}
+
+void VirtualCamera::Chase(const Object& target, float seconds) {
+    if (std::exchange(snaps, false)) {
+        anchor = target.Position();
+        heading = binding == Binding::World ? Quat() : HeadingOf(target);
+        return;
+    }
+    if (binding == Binding::Heading) heading = Slerp(heading, HeadingOf(target), ShareMadeUp(turnDamping, seconds));
+
+    Vec3 step = glm::conjugate(heading) * (target.Position() - anchor);
+    for (int axis = 0; axis < Vec3::length(); ++axis) step[axis] *= ShareMadeUp(damping[axis], seconds);
+    anchor += heading * step;
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/physics/falling_bodies.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <list>
+
+#include "engine/physics/body.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/narrowphase.h"
+#include "engine/physics/world.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr float kMass = 1;
+/// How far around a body solid colliders are looked for, besides the way it makes in a step.
+constexpr float kReach = 0.5f;
+/// Pairs that Bullet has room for before it turns to the heap.
+constexpr int kPooledPairs = 256;
+
+/// A falling body's counterpart in the simulation.
+class Faller {
+public:
+    Faller(Body& falling, const World& world, btDynamicsWorld& into) : body(falling), dynamics(into) {
+        Object& object = falling.Owner();
+        const btTransform place = ToBullet(object.Position(), object.Rotation());
+        for (const Ref<Collider>& collider : object.AllBelow<Collider>()) {
+            if (!collider->IsRunning() || collider->IsTrigger() || world.CarrierOf(collider->Owner()) != &object) continue;
+            const ColliderShape shape = collider->Shape();
+            if (shape.kind == ColliderShape::Kind::Mesh) continue;
+            form.addChildShape(place.inverseTimes(PlaceOf(shape)), parts.emplace_back(MakeBulletShape(shape)).get());
+            layers |= MaskOf(collider->Owner().Layer());
+            layersMet |= world.LayersMeeting(collider->Owner().Layer());
+        }
+
+        btVector3 inertia;
+        form.calculateLocalInertia(kMass, inertia);
+        rigid.setMassProps(kMass, inertia);
+        rigid.setCenterOfMassTransform(place);
+        rigid.setActivationState(DISABLE_DEACTIVATION);
+        dynamics.addRigidBody(&rigid, static_cast<int>(layers), static_cast<int>(layersMet));
+    }
+    ~Faller() { dynamics.removeRigidBody(&rigid); }
+
+    /// Takes over what the game has done to the body since the last step.
+    void ReadBody() {
+        rigid.setCenterOfMassTransform(ToBullet(body->Owner().Position(), body->Owner().Rotation()));
+        rigid.setLinearVelocity(ToBullet(body->velocity));
+        rigid.setGravity(ToBullet(body->useGravity ? -kUp * Physics::kGravity : Vec3()));
+    }
+
+    void WriteBody() const {
+        body->Owner().SetPosition(FromBullet(rigid.getCenterOfMassPosition()));
+        body->Owner().SetRotation(FromBullet(rigid.getOrientation()));
+        body->velocity = FromBullet(rigid.getLinearVelocity());
+    }
+
+    std::span<Proxy*> Surroundings(World& world) const {
+        btVector3 min, max;
+        rigid.getAabb(min, max);
+        const Vec3 reach = glm::abs(body->velocity) * Time::kPhysicsStep + kReach;
+        return world.Near(Bounds::FromMinMax(FromBullet(min) - reach, FromBullet(max) + reach), layersMet);
+    }
+
+    const Ref<Body> body;
+
+private:
+    btDynamicsWorld& dynamics;
+    LayerMask layers = 0;
+    LayerMask layersMet = 0;
+    std::vector<std::unique_ptr<btCollisionShape>> parts;
+    btCompoundShape form{/*enableDynamicAabbTree=*/false};
+    btRigidBody rigid{kMass, nullptr, &form};
+};
+
+/// A solid collider near a falling body, which that cannot push.
+class Obstacle {
+public:
+    Obstacle(const Proxy& proxy, LayerMask layersMet, btDynamicsWorld& into)
+        : shape(proxy.shape), form(MakeBulletShape(shape)), dynamics(into) {
+        object.setCollisionShape(form.get());
+        object.setWorldTransform(PlaceOf(shape));
+        object.setActivationState(ISLAND_SLEEPING);
+        dynamics.addCollisionObject(&object, static_cast<int>(MaskOf(proxy.layer)), static_cast<int>(layersMet));
+    }
+    ~Obstacle() { dynamics.removeCollisionObject(&object); }
+
+    bool HasFormOf(const Proxy& proxy) const {
+        return shape.extents == proxy.shape.extents && shape.mesh == proxy.shape.mesh;
+    }
+    void MoveTo(const Proxy& proxy) { object.setWorldTransform(PlaceOf(proxy.shape)); }
+
+    bool isNeeded = false;
+
+private:
+    ColliderShape shape;
+    std::unique_ptr<btCollisionShape> form;
+    btDynamicsWorld& dynamics;
+    btCollisionObject object;
+};
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return pools;
+}
+
+bool Falls(const Ref<Body>& body) {
+    return body && body->IsRunning() && !body->IsKinematic();
+}
+
+}  // namespace
+
+class FallingBodies::Simulation {
+public:
+    void Add(Body& body) {
+        std::erase_if(fallers, [&](const Faller& faller) { return faller.body.Get() == &body; });
+        if (std::ranges::find(newcomers, Ref(&body)) == newcomers.end()) newcomers.emplace_back(body);
+    }
+
+    void Step(World& world) {
+        std::erase_if(fallers, [](const Faller& faller) { return !Falls(faller.body); });
+        for (const Ref<Body>& body : newcomers) {
+            if (Falls(body)) fallers.emplace_back(*body, world, dynamics);
+        }
+        newcomers.clear();
+
+        for (Faller& faller : fallers) faller.ReadBody();
+        UpdateObstacles(world);
+        if (fallers.empty()) return;
+        dynamics.stepSimulation(Time::kPhysicsStep, /*maxSubSteps=*/0);
+        for (const Faller& faller : fallers) faller.WriteBody();
+    }
+
+private:
+    void UpdateObstacles(World& world) {
+        for (const Faller& faller : fallers) {
+            for (const Proxy* proxy : faller.Surroundings(world)) {
+                if (!proxy->isTrigger && !IsFalling(*proxy)) KeepObstacle(*proxy, world);
+            }
+        }
+        std::erase_if(obstacles, [](const auto& entry) { return !entry.second.isNeeded; });
+        for (auto& [serial, obstacle] : obstacles) obstacle.isNeeded = false;
+    }
+
+    bool IsFalling(const Proxy& proxy) const {
+        return std::ranges::any_of(fallers, [&](const Faller& f) { return &f.body->Owner() == proxy.carrier.Get(); });
+    }
+
+    void KeepObstacle(const Proxy& proxy, const World& world) {
+        const auto known = obstacles.find(proxy.serial);
+        if (known != obstacles.end() && !known->second.HasFormOf(proxy)) obstacles.erase(known);
+        Obstacle& obstacle =
+            obstacles.try_emplace(proxy.serial, proxy, world.LayersMeeting(proxy.layer), dynamics).first->second;
+        obstacle.MoveTo(proxy);
+        obstacle.isNeeded = true;
+    }
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<Ref<Body>> newcomers;
+    std::list<Faller> fallers;
+    std::map<std::uint64_t, Obstacle> obstacles;  ///< By the serial of their proxies.
+};
+
+FallingBodies::FallingBodies() = default;
+FallingBodies::~FallingBodies() = default;
+
+void FallingBodies::Add(Body& body) {
+    if (!simulation) simulation = std::make_unique<Simulation>();
+    simulation->Add(body);
+}
+
+void FallingBodies::Step(World& world) {
+    if (simulation) simulation->Step(world);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,55 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/contacts.h"
+#include "engine/physics/falling_bodies.h"
+#include "engine/physics/narrowphase.h"
+#include "engine/physics/world.h"
+
+namespace engine::Physics {
+namespace {
+
+using physics::Proxy;
+using physics::World;
+
+/// Among all colliders, or against `only`.
+std::optional<RayHit> NearestHit(Ray ray, float maxDistance, LayerMask layers, const Collider* only) {
+    ray.direction = Normalized(ray.direction);
+    if (ray.direction == Vec3()) return std::nullopt;
+
+    std::optional<RayHit> nearest;
+    for (const Proxy* proxy : World::Current().Along(ray, maxDistance, layers)) {
+        if (only && proxy->collider != only) continue;
+        const std::optional<physics::SurfaceHit> hit = physics::CastRay(ray, maxDistance, proxy->shape);
+        if (hit && (!nearest || hit->distance < nearest->distance)) {
+            nearest = RayHit{proxy->collider, ray.At(hit->distance), hit->normal, hit->distance};
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
+    return NearestHit(ray, maxDistance, layers, nullptr);
+}
+
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, const Collider& collider) {
+    return NearestHit(ray, maxDistance, kAllLayers, &collider);
+}
+
+int OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMask layers) {
+    const ColliderShape sphere = ColliderShape::Sphere(center, radius);
+    std::size_t count = 0;
+    for (const Proxy* proxy : World::Current().Near(sphere.WorldBounds(), layers)) {
+        if (count < found.size() && physics::Touch(sphere, proxy->shape)) found[count++] = proxy->collider;
+    }
+    return static_cast<int>(count);
+}
+
+void Step() {
+    World& world = World::Current();
+    RunSingleton<physics::FallingBodies>().Step(world);
+    RunSingleton<physics::Contacts>().Step(world);
+}
+
+}  // namespace engine::Physics
