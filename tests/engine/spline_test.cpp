@@ -83,7 +83,7 @@ TEST_F(SplineTest, MovesWithItsObject) {
 TEST_F(SplineTest, GrowsFromNothingPointByPoint) {
     Spline& spline = Make("[]");
     spline.Owner().SetPosition({5, 0, 0});
-    for (const Vec3 point : {Vec3{1, 0, 0}, {1, 0, 0}, {1, 0, 4}}) {
+    for (const Vec3& point : {Vec3{1, 0, 0}, {1, 0, 0}, {1, 0, 4}}) {
         EXPECT_EQ(spline.Travel(0, 1), 1);
         EXPECT_TRUE(IsNear(spline.Project(point).forward, kForward));
         spline.SetPoint(spline.PointCount(), point);

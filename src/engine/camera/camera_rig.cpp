@@ -1,5 +1,7 @@
 #include "engine/camera/camera_rig.h"
 
+#include <algorithm>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/world.h"
 
+#include <algorithm>
+
 #include "engine/content/content.h"
 #include "engine/physics/narrowphase.h"
 

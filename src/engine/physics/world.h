@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/run_static.h"
 #include "engine/physics/broadphase.h"
 #include "engine/physics/contact_matrix.h"
 #include "engine/physics/proxy.h"

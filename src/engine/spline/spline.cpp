@@ -41,7 +41,7 @@ void Spline::SetPoint(int index, Vec3 position) {
 
 void Spline::SetPoints(std::span<const Vec3> positions) {
     points.clear();
-    for (const Vec3 position : positions) points.push_back(Owner().ToLocal(position));
+    for (const Vec3& position : positions) points.push_back(Owner().ToLocal(position));
     MarkEdited();
 }
 
