@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/physics/physics.h"
+#include "engine/spline/spline_mesh.h"
 #include "engine/content/content.h"
 #include "engine/content/library.h"
 #include "engine/content/project.h"
@@ -101,8 +104,10 @@ void Engine::RunFrame() {
     Animator::StepAll();
 
     scene.RunAfterFrameHooks();
+    CameraRig::UpdateAll();
     ParticleSystem::StepAll();
 
+    SplineMesh::BuildChanged();
     if (host.display) host.display->Draw();
     routines.ResumeAtEndOfFrame();
     LoadRequestedScene();
@@ -111,8 +116,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::StepPhysics() {
-    while (FrameClock::NextPhysicsStep()) {
-    }
+    while (FrameClock::NextPhysicsStep()) Physics::Step();
 }
 
 void Engine::SetPaused(bool paused) {

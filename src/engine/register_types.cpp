@@ -3,6 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/spine_lean.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/contact_matrix.h"
+#include "engine/spline/spline.h"
+#include "engine/spline/spline_follower.h"
+#include "engine/spline/spline_mesh.h"
 #include "engine/content/project.h"
 #include "engine/describe/registry.h"
 #include "engine/host/host.h"
@@ -17,6 +25,9 @@ void RegisterTypes(Registry& registry) {
     registry.Add<ProjectSettings, Palette, DeviceSettings>();
     registry.Add<Mesh, Material, MeshRenderer, SpriteRenderer, WorldText, Atmosphere>();
     registry.Add<TweenPlayer, Animator, AnimatorGraph, AnimationClip, SpineLean, ParticleSystem>();
+    registry.Add<Camera, VirtualCamera, CameraRig>();
+    registry.Add<Spline, SplineFollower, SplineMesh>();
+    registry.Add<BoxCollider, SphereCollider, CapsuleCollider, RoadCollider, Body, CharacterController, ContactMatrix>();
 }
 
 }  // namespace engine
