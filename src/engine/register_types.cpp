@@ -6,17 +6,17 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/physics/character_controller.h"
-#include "engine/physics/contact_matrix.h"
-#include "engine/spline/spline.h"
-#include "engine/spline/spline_follower.h"
-#include "engine/spline/spline_mesh.h"
 #include "engine/content/project.h"
 #include "engine/describe/registry.h"
 #include "engine/host/host.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/contact_matrix.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/spline/spline.h"
+#include "engine/spline/spline_follower.h"
+#include "engine/spline/spline_mesh.h"
 #include "engine/tween/tween_player.h"
 
 namespace engine {
@@ -27,7 +27,8 @@ void RegisterTypes(Registry& registry) {
     registry.Add<TweenPlayer, Animator, AnimatorGraph, AnimationClip, SpineLean, ParticleSystem>();
     registry.Add<Camera, VirtualCamera, CameraRig>();
     registry.Add<Spline, SplineFollower, SplineMesh>();
-    registry.Add<BoxCollider, SphereCollider, CapsuleCollider, RoadCollider, Body, CharacterController, ContactMatrix>();
+    registry
+        .Add<BoxCollider, SphereCollider, CapsuleCollider, RoadCollider, Body, CharacterController, ContactMatrix>();
 }
 
 }  // namespace engine

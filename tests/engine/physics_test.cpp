@@ -63,7 +63,10 @@ TEST_F(PhysicsTest, AContactEntersStaysAndExitsOnBothSides) {
 }
 
 TEST_F(PhysicsTest, AContactNeedsATriggerACarrierAndLayersThatMeet) {
-    struct Case { std::string_view a, b; bool meet; };
+    struct Case {
+        std::string_view a, b;
+        bool meet;
+    };
     constexpr std::string_view trigger = R"("SphereCollider": { "trigger": true })";
     for (auto [a, b, meet] : {
              Case{R"("Body": {}, "BoxCollider": { "trigger": true })", trigger, true},
@@ -72,7 +75,8 @@ TEST_F(PhysicsTest, AContactNeedsATriggerACarrierAndLayersThatMeet) {
              {R"("CharacterController": { "enabled": false }, "CapsuleCollider": {})", trigger, false},
              {R"("BoxCollider": { "trigger": true })", trigger, false},
              {R"("Body": {}, "BoxCollider": {})", R"("Body": {}, "BoxCollider": {})", false},
-             {R"("Body": {}, "BoxCollider": {}, "layer": "Player")", R"("BoxCollider": { "trigger": true }, "layer": "Mud")", false},
+             {R"("Body": {}, "BoxCollider": {}, "layer": "Player")",
+              R"("BoxCollider": { "trigger": true }, "layer": "Mud")", false},
          }) {
         SCOPED_TRACE(fmt::format("{} and {}", a, b));
         Object& first = Make("A", a);
@@ -201,7 +205,8 @@ TEST_F(PhysicsTest, ACharacterLandsClimbsAStepAndSlidesAlongAWall) {
     MakeFloor();
     Make("Step", R"("at": [0, 0.1, 12], "BoxCollider": { "size": [20, 0.2, 20] })");
     Make("Wall", R"("at": [2, 1, 0], "BoxCollider": { "size": [0.1, 2, 100] })");
-    auto& walker = Make("Walker", R"("at": [0, 1, 0], "CharacterController": {}, "CapsuleCollider": {})").Get<CharacterController>();
+    auto& walker = Make("Walker", R"("at": [0, 1, 0], "CharacterController": {}, "CapsuleCollider": {})")
+                       .Get<CharacterController>();
     const auto walk = [&](Vec3 velocity) {
         for (int frame = 0; frame < 60; ++frame) {
             run.Step();
@@ -218,8 +223,9 @@ TEST_F(PhysicsTest, ACharacterLandsClimbsAStepAndSlidesAlongAWall) {
 
 TEST(ContactMatrix, AnUnknownLayerIsAFault) {
     const auto load = [] {
-        const TestRun run{{.files = {{"physics.json", R"({ "asset": "ContactMatrix", "apart": { "Mud": ["Nobody"] } })"}},
-                           .gameContent = false}};
+        const TestRun run{
+            {.files = {{"physics.json", R"({ "asset": "ContactMatrix", "apart": { "Mud": ["Nobody"] } })"}},
+             .gameContent = false}};
         Content::CheckAll();
     };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::HasSubstr("Nobody")));

@@ -37,7 +37,8 @@ protected:
 
     Object& MakeRoad(std::string_view points, const Asset<Mesh>& piece, std::string_view fields = "") {
         Object& stage = run.Build(fmt::format(R"({{ "Spline": {{ "points": {} }}, "children": {{
-            "Road": {{ "RoadCollider": {{}}, "SplineMesh": {{ {} }}, "MeshRenderer": {{}} }} }} }})", points, fields));
+            "Road": {{ "RoadCollider": {{}}, "SplineMesh": {{ {} }}, "MeshRenderer": {{}} }} }} }})",
+                                              points, fields));
         stage.GetBelow<SplineMesh>().SetMesh(piece);
         return stage;
     }
@@ -106,7 +107,10 @@ TEST_F(SplineTest, AFollowerWalksPausesAndStopsAtTheEnd) {
 }
 
 TEST_F(SplineTest, APlainPieceIsStretchedAndADetailedOneRepeated) {
-    struct Case { std::uint32_t rows; std::size_t triangles; };
+    struct Case {
+        std::uint32_t rows;
+        std::size_t triangles;
+    };
     for (auto [rows, triangles] : {Case{1, 2}, {2, 20}}) {
         Object& stage = MakeRoad(kStraight, RoadPiece(rows), R"("from": 4, "to": 14, "offset": [1, 0.5])");
         run.Step();

@@ -66,8 +66,8 @@ std::span<Proxy*> Broadphase::Along(const Ray& ray, float maxDistance) {
     const btVector3 origin = ToBullet(ray.origin);
     const btVector3 skin = ToBullet(Vec3(kRaySkin));
     tree->found.clear();
-    tree->boxes.rayTestInternal(tree->boxes.m_root, origin, /*rayTo, unused*/ origin, inverse, signs, maxDistance, -skin,
-                                skin, tree->stack, *tree);
+    tree->boxes.rayTestInternal(tree->boxes.m_root, origin, /*rayTo, unused*/ origin, inverse, signs, maxDistance,
+                                -skin, skin, tree->stack, *tree);
     return tree->found;
 }
 

@@ -44,7 +44,8 @@ void BoxCollider::SetSize(Vec3 newSize) {
 
 ColliderShape BoxCollider::Shape() const {
     const Object& object = Owner();
-    return {ColliderShape::Kind::Box, object.ToWorld(center), object.Rotation(), glm::abs(size * object.WorldScale()) * 0.5f};
+    return {ColliderShape::Kind::Box, object.ToWorld(center), object.Rotation(),
+            glm::abs(size * object.WorldScale()) * 0.5f};
 }
 
 void SphereCollider::Describe(Fields<SphereCollider>& fields) {

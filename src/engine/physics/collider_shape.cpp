@@ -15,12 +15,9 @@ ColliderShape ColliderShape::Capsule(const Object& object, Vec3 center, float ra
 Bounds ColliderShape::WorldBounds() const {
     const Mat4 place = glm::translate(Mat4(1), position) * glm::mat4_cast(rotation);
     switch (kind) {
-        case Kind::Box:
-            return Bounds{{}, extents}.Transformed(place);
-        case Kind::Mesh:
-            return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(glm::scale(place, extents));
-        default:
-            return {position, glm::abs(rotation * kUp) * (extents.y - extents.x) + extents.x};
+        case Kind::Box: return Bounds{{}, extents}.Transformed(place);
+        case Kind::Mesh: return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(glm::scale(place, extents));
+        default: return {position, glm::abs(rotation * kUp) * (extents.y - extents.x) + extents.x};
     }
 }
 

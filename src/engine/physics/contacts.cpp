@@ -48,7 +48,8 @@ void Contacts::Step(World& world) {
 
 void Contacts::FindTouching(World& world) {
     const std::span<Proxy* const> untested = world.Untested();
-    std::erase_if(touching, [](const Pair& pair) { return !pair.IsLive() || pair.first->isUntested || pair.second->isUntested; });
+    std::erase_if(touching,
+                  [](const Pair& pair) { return !pair.IsLive() || pair.first->isUntested || pair.second->isUntested; });
 
     for (const Proxy* proxy : untested) {
         if (!proxy->leaf) continue;

@@ -26,7 +26,8 @@ public:
         Object& object = falling.Owner();
         const btTransform place = ToBullet(object.Position(), object.Rotation());
         for (const Ref<Collider>& collider : object.AllBelow<Collider>()) {
-            if (!collider->IsRunning() || collider->IsTrigger() || world.CarrierOf(collider->Owner()) != &object) continue;
+            if (!collider->IsRunning() || collider->IsTrigger() || world.CarrierOf(collider->Owner()) != &object)
+                continue;
             const ColliderShape shape = collider->Shape();
             if (shape.kind == ColliderShape::Kind::Mesh) continue;
             form.addChildShape(place.inverseTimes(PlaceOf(shape)), parts.emplace_back(MakeBulletShape(shape)).get());

@@ -77,7 +77,8 @@ void ForEachPairing(const ColliderShape& convex, const ColliderShape& other, Vis
         btVector3 min, max;
         shape.getAabb(PlaceOf(other).inverseTimes(PlaceOf(convex)), min, max);
         TriangleVisitor visitor(visitPart);
-        btScaledBvhTriangleMeshShape(&TreeOf(other.mesh), ToBullet(other.extents)).processAllTriangles(&visitor, min, max);
+        btScaledBvhTriangleMeshShape(&TreeOf(other.mesh), ToBullet(other.extents))
+            .processAllTriangles(&visitor, min, max);
     });
 }
 
@@ -112,8 +113,8 @@ std::optional<SurfaceHit> CastSegment(const btVector3& from, const btVector3& to
     const auto cast = [&](const btCollisionShape& target) {
         const btTransform& origin = btTransform::getIdentity();
         btCollisionObject object;
-        btCollisionWorld::rayTestSingle(btTransform(origin.getBasis(), from), btTransform(origin.getBasis(), to), &object,
-                                        &target, origin, result);
+        btCollisionWorld::rayTestSingle(btTransform(origin.getBasis(), from), btTransform(origin.getBasis(), to),
+                                        &object, &target, origin, result);
     };
     if (shape.kind == Kind::Mesh) {
         cast(btScaledBvhTriangleMeshShape(&TreeOf(shape.mesh), ToBullet(shape.extents)));

@@ -24,11 +24,14 @@ void SplineMesh::BuildChanged() {
 }
 
 void SplineMesh::OnCreate() {
+    SetMesh(mesh);
     SetSpline(spline ? spline : Owner().FindAbove<Spline>());
 }
 
 void SplineMesh::SetMesh(Asset<Mesh> piece) {
     mesh = std::move(piece);
+    // The piece has the road's material slots, so it stands in until the road is built.
+    if (auto* renderer = Owner().Find<MeshRenderer>()) renderer->mesh = mesh;
     Invalidate();
 }
 
@@ -45,7 +48,8 @@ const Asset<Mesh>& SplineMesh::Built() {
     built = nullptr;
     if (mesh && spline) {
         const SplinePath& path = spline->LocalPath();
-        built = BuildRoad(*mesh, path, {std::max(from, 0.0f), std::min(to.value_or(path.Length()), path.Length()), offset});
+        built =
+            BuildRoad(*mesh, path, {std::max(from, 0.0f), std::min(to.value_or(path.Length()), path.Length()), offset});
     }
     if (auto* renderer = Owner().Find<MeshRenderer>()) renderer->mesh = built;
     return built;
