@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/spine_lean.h"
+#include "engine/audio/music_source.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
@@ -26,6 +27,7 @@ void RegisterTypes(Registry& registry) {
     registry.Add<Mesh, Material, MeshRenderer, SpriteRenderer, WorldText, Atmosphere>();
     registry.Add<TweenPlayer, Animator, AnimatorGraph, AnimationClip, SpineLean, ParticleSystem>();
     registry.Add<Camera, VirtualCamera, CameraRig>();
+    registry.Add<Tune, MusicSource>();
     registry.Add<Spline, SplineFollower, SplineMesh>();
     registry
         .Add<BoxCollider, SphereCollider, CapsuleCollider, RoadCollider, Body, CharacterController, ContactMatrix>();
