@@ -20,9 +20,7 @@ const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
         picture.emplace(size);
     }
     worldTarget->Bind();
-    stats = {};
-    glClearColor(0.5f, 0.78f, 0.96f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    stats = world.Draw(size);
     worldTarget->CopyTo(picture->Id());
 
     // Sprites and glyphs bring their own smooth edges, so the screens are spared the cost of several samples.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "desktop/flat/flat_batch.h"
+#include "desktop/render/world_renderer.h"
 #include "engine/ui/draw_list.h"
 
 namespace desktop {
@@ -17,6 +18,7 @@ public:
 
 private:
     FlatBatch flat;
+    WorldRenderer world{flat};
     engine::UiDrawList screens;
     std::optional<gl::RenderTarget> worldTarget;
     std::optional<gl::RenderTarget> picture;

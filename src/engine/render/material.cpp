@@ -24,6 +24,8 @@ constexpr KnownProperty kKnownProperties[] = {
     {"_Metal", PropertyKind::Float},       {"_Stars", PropertyKind::Float},
     {"_WaveSize", PropertyKind::Float},    {"_Progress", PropertyKind::Float},
     {"_MainTex_ST", PropertyKind::Vector}, {"_SpriteRect", PropertyKind::Vector},
+    {"_EmptyColor", PropertyKind::Color},  {"_BackColor", PropertyKind::Color},
+    {"_ForeColor", PropertyKind::Color},   {"_ForeColorProperties", PropertyKind::Vector},
 };
 
 void ReadProperty(Material& material, std::string_view name, const ContentValue& value) {

@@ -1,0 +1,148 @@
+#include <fmt/format.h>
+
+#include "desktop/offscreen_display.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "tests/support/test_run.h"
+
+namespace {
+
+constexpr glm::ivec3 kBlack{0}, kWhite{255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+/// Red in its upper left quarter and blue elsewhere.
+constexpr const char* kFlag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+    <rect width="64" height="64" fill="#00f"/><rect width="32" height="32" fill="#f00"/></svg>)";
+
+/// A camera 10 before the origin under a black sky. At z = 0 a unit is 48 pixels.
+class WorldPicture : public testing::Test {
+protected:
+    WorldPicture() {
+        run.Build(R"({"at": [0, 0, -10], "Camera": {"fieldOfView": 90},
+                      "Atmosphere": {"settings": {"sky": "black", "fogColor": "black", "sunAngles": [0, 45, 0]}}})");
+    }
+
+    engine::Object& Draw(std::string_view json) {
+        if (subject) subject->DestroyNow();
+        subject = run.Build(json);
+        Redraw();
+        return *subject;
+    }
+    void Redraw() {
+        run.Step();
+        picture = display.Capture();
+    }
+    glm::ivec3 At(float x, float y) const {
+        return picture.At(270 + engine::RoundToInt(48 * x), 480 + engine::RoundToInt(48 * y));
+    }
+
+    desktop::OffscreenDisplay display;
+    TestRun run{{.files = {{"flag.svg", kFlag}}, .gameContent = false}};
+    engine::Ref<engine::Object> subject;
+    desktop::Picture picture;
+};
+
+TEST_F(WorldPicture, NothingIsMirroredOrUpsideDown) {
+    for (const char* json : {
+             R"({"SpriteRenderer": {"sprite": "flag", "size": [4, 4]}})",
+             R"({"turn": [0, 180, 0], "SpriteRenderer": {"sprite": "flag", "size": [4, 4], "faceCamera": true}})",
+             R"({"MeshRenderer": {"mesh": {"quad": 4}, "material": {"shader": "Unlit", "_MainTex": "flag"}}})",
+             R"({"MeshRenderer": {"mesh": {"box": [4, 4, 1]}, "material": {"shader": "Unlit", "_MainTex": "flag"}}})",
+             R"({"scale": [-1, 1, 1], "MeshRenderer": {"material": {"shader": "Unlit"}, "mesh": [
+                 {"quad": 4, "color": "#0000FF"}, {"sphere": 0.5, "at": [1, 1, 0], "color": "#FF0000"}]}})",
+         }) {
+        SCOPED_TRACE(json);
+        Draw(json);
+        EXPECT_EQ(At(-1, 1), kRed);
+        EXPECT_EQ(At(1, 1), kBlue);
+        EXPECT_EQ(At(-1, -1), kBlue);
+        EXPECT_EQ(At(3, 0), kBlack);
+    }
+}
+
+TEST_F(WorldPicture, NearHidesFarAndSeeThroughThingsLayerByDistance) {
+    Draw(R"({"children": {
+        "Glass":  {"at": [0, 0, -2], "MeshRenderer": {"mesh": {"quad": [9, 0.5]}, "material": {"shader": "Unlit", "_Color": [0, 1, 0, 0.2]}}},
+        "Near":   {"at": [0, 0, -1], "MeshRenderer": {"mesh": {"quad": 2}, "material": {"shader": "Unlit", "_Color": "#FF0000"}}},
+        "Sprite": {"SpriteRenderer": {"sprite": "flag", "size": [5, 5]}},
+        "Far":    {"at": [0, 0, 1], "MeshRenderer": {"mesh": {"quad": 9}, "material": {"shader": "Unlit"}}} }})");
+
+    EXPECT_EQ(At(0.5f, -0.8f), kRed);
+    EXPECT_EQ(At(2, -2), kBlue);
+    EXPECT_EQ(At(3.5f, -2), kWhite);
+    EXPECT_EQ(At(2, 0), glm::ivec3(0, 51, 204));
+}
+
+TEST_F(WorldPicture, TheFactorDrivesEachShader) {
+    struct Case {
+        const char* material;
+        float factor;
+        bool upperLeftShows, lowerRightShows;
+    };
+    constexpr const char* kDissolve = R"("shader": "Dissolve", "_DissolveMap": "flag")";
+    constexpr const char* kLayers = R"("shader": "TwoLayer", "_Color": "black", "_ColorS": "white")";
+    for (const auto& [material, factor, upperLeftShows, lowerRightShows] : {
+             Case{kDissolve, 0, true, true},
+             {kDissolve, 0.5f, true, false},
+             {kDissolve, 1, false, false},
+             {kLayers, 0, false, false},
+             {kLayers, 1, true, true},
+             {R"("shader": "Wall")", 1, true, true},
+             {R"("shader": "Wall")", 0, false, false},
+             {R"("shader": "Zone")", 0.73f, true, true},
+             {R"("shader": "Zone")", 0.5f, false, false},
+         }) {
+        SCOPED_TRACE(fmt::format("{} at {}", material, factor));
+        Draw(fmt::format(R"({{"MeshRenderer": {{"mesh": {{"quad": 4}}, "material": {{ {} }} }} }})", material));
+        subject->Get<engine::MeshRenderer>().Overrides().SetFloat("_Factor", factor);
+        Redraw();
+        EXPECT_EQ(At(-1, 1).r > 128, upperLeftShows);
+        EXPECT_EQ(At(1, -1).r > 128, lowerRightShows);
+    }
+}
+
+TEST_F(WorldPicture, AShadowFallsAwayFromTheSunUntilShadowsAreSwitchedOff) {
+    Draw(R"({"children": {"Wall": {"MeshRenderer": {"mesh": {"quad": 10}}},
+                          "Ball": {"at": [0, 1, -2], "MeshRenderer": {"mesh": {"sphere": 0.5}}} }})");
+    const int sunlit = At(-2, 1).r;
+    EXPECT_LT(At(2, 1).r, sunlit - 30);
+    EXPECT_NEAR(At(2, -1).r, sunlit, 5);
+
+    engine::RenderSettings::Current().shadows = false;
+    Redraw();
+    EXPECT_NEAR(At(2, 1).r, sunlit, 5);
+}
+
+TEST_F(WorldPicture, ABlendGoesOnBeyondTheSecondShape) {
+    Draw(R"({"MeshRenderer": {"blendWeight": 300, "material": {"shader": "Unlit"},
+                              "mesh": {"quad": 1, "blend": {"quad": [2, 1]}}}})");
+    EXPECT_EQ(At(1.9f, 0), kWhite);
+    EXPECT_EQ(At(2.1f, 0), kBlack);
+}
+
+TEST_F(WorldPicture, CopiesShareACallAndWhatIsOutOfSightCostsNothing) {
+    engine::RenderSettings::Current().shadows = false;
+    Draw("{}");
+    const desktop::DrawStats empty = display.Stats();
+    Draw(R"({"children": {
+        "Seen": {"repeat": {"count": 3, "step": [2, 0, 0]},
+                 "MeshRenderer": {"mesh": {"quad": 1}, "material": {"shader": "Unlit", "_Color": ["= i == 0", "= i == 1", "= i == 2", 1]}}},
+        "Behind": {"at": [0, 0, -20], "MeshRenderer": {"mesh": {"sphere": 1}}},
+        "InFog":  {"at": [0, 0, 200], "MeshRenderer": {"mesh": {"sphere": 1}}} }})");
+
+    EXPECT_EQ(display.Stats().drawCalls - empty.drawCalls, 1);
+    EXPECT_EQ(display.Stats().triangles - empty.triangles, 6);
+    EXPECT_THAT((std::array{At(0, 0), At(2, 0), At(4, 0)}), testing::ElementsAre(kRed, kGreen, kBlue));
+}
+
+TEST_F(WorldPicture, ADebugLineShowsThroughThingsForOneFrame) {
+    Draw(R"({"at": [0, 0, -1], "MeshRenderer": {"mesh": {"quad": 4}, "material": {"shader": "Unlit"}}})");
+    engine::DebugLines::Draw({-1, 0, 0}, {1, 0, 0}, engine::kRed);
+    picture = display.Capture();
+    EXPECT_LT(At(0, 0).g, 128);
+
+    Redraw();
+    EXPECT_EQ(At(0, 0), kWhite);
+}
+
+}  // namespace

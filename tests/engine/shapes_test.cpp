@@ -1,0 +1,118 @@
+#include <fmt/format.h>
+
+#include "engine/content/content_value.h"
+#include "engine/render/renderer.h"
+#include "tests/support/test_run.h"
+
+namespace {
+
+using namespace engine;
+
+class Shapes : public testing::Test {
+protected:
+    MeshRenderer& Build(std::string_view mesh) {
+        return run.Build(fmt::format(R"({{"MeshRenderer": {{"mesh": {} }} }})", mesh)).Get<MeshRenderer>();
+    }
+
+    TestRun run{{.gameContent = false}};
+};
+
+/// Comes out right only for a surface that is closed and faces outwards.
+float Volume(const Mesh& mesh) {
+    constexpr Vec3 kOffCentre{3, 5, 7};
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto at = [&](int corner) { return mesh.vertices[mesh.indices[i + corner]].position + kOffCentre; };
+        volume += glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
+    }
+    return volume;
+}
+
+int TrianglesAgainstTheirNormals(const Mesh& mesh) {
+    int count = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto at = [&](int corner) { return mesh.vertices[mesh.indices[i + corner]]; };
+        const Vec3 facing = glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
+        count += !(glm::dot(facing, at(0).normal + at(1).normal + at(2).normal) > 0);
+    }
+    return count;
+}
+
+TEST_F(Shapes, SolidsAreClosedFaceOutwardsAndHaveTheirSize) {
+    struct Case {
+        const char* mesh;
+        float volume;
+    };
+    for (const auto& [json, volume] : {
+             Case{R"({"box": [1, 2, 3], "round": 0})", 6},
+             {R"({"box": 2, "round": 1})", 4.19f},
+             {R"({"sphere": [1, 2, 1], "dome": 0.5})", 4.19f},
+             {R"({"sphere": 1, "at": [2, 0, 0], "mirror": true, "faceted": true})", 8.38f},
+             {R"({"capsule": [1, 4]})", 10.47f},
+             {R"({"capsule": 1, "from": [0, 1, 0], "to": [0, -1, 0]})", 10.47f},
+             {R"({"cylinder": [1, 2], "round": 0.1})", 6.28f},
+             {R"({"cylinder": [1, 1], "section": 4})", 2},
+             {R"({"cylinder": [1, 1], "pleats": [8, 0.1]})", 2.9f},
+             {R"({"cone": [1, 3]})", 3.14f},
+             {R"({"torus": [2, 0.5]})", 9.87f},
+             {R"({"torus": [2, 0.5], "sweep": 180})", 5.4f},
+             {R"({"lathe": [[1, 2], [1, 0]]})", 6.28f},
+             {R"({"extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 1, "round": 0.05})", 3},
+             {R"({"heart": 1, "depth": 1})", 1.5f},
+             {R"({"star": 1, "depth": 1})", 1},
+             {R"({"tube": [[0, 0, 0], [0, 0, 2], [0, 0, 4]], "radius": 0.5})", 3.6f},
+         }) {
+        SCOPED_TRACE(json);
+        const Mesh& mesh = *Build(json).mesh;
+        EXPECT_NEAR(Volume(mesh) / volume, 1, 0.1f);
+        EXPECT_EQ(TrianglesAgainstTheirNormals(mesh), 0);
+    }
+}
+
+TEST_F(Shapes, AGroupGivesItsPlaceColourAndSlotToShapesWithoutTheirOwn) {
+    const Mesh& mesh = *Build(R"({"at": [0, 5, 0], "color": "#FF0000", "slot": 2, "shapes": [
+        {"quad": 2}, {"quad": 2, "at": [4, 0, 0], "color": "#000000", "slot": 0}]})")
+                            .mesh;
+
+    ASSERT_EQ(mesh.slots.size(), 3u);
+    EXPECT_EQ(mesh.slots[1].indexCount, 0u);
+    EXPECT_EQ(mesh.vertices[mesh.indices[mesh.slots[0].firstIndex]].color, kBlack);
+    EXPECT_EQ(mesh.vertices[mesh.indices[mesh.slots[2].firstIndex]].color, kRed);
+    EXPECT_EQ(mesh.LocalBounds(), Bounds::FromMinMax({-1, 4, 0}, {5, 6, 0}));
+}
+
+TEST_F(Shapes, ASecondShapeOfAnotherSizeMatchesVertexForVertex) {
+    MeshRenderer& renderer = Build(R"({"cylinder": [0.1, 0], "blend": {"cylinder": [2, 4]}})");
+    EXPECT_EQ(renderer.mesh->blendShape.size(), renderer.mesh->vertices.size());
+
+    renderer.blendWeight = 200;
+    EXPECT_FLOAT_EQ(renderer.WorldBounds().Size().y, 8);
+}
+
+TEST_F(Shapes, ABadShapeIsAContentFault) {
+    for (const auto& [json, fault] : {
+             std::pair{R"({"ball": 1})", "a shape needs one of"},
+             {R"({"sphere": 1, "colour": "pink"})", "takes no \"colour\""},
+             {R"({"sphere": 1, "blend": {"depth": 1}})", "takes no \"depth\""},
+             {R"({"sphere": -1})", "negative"},
+             {R"({"torus": 1})", "numbers"},
+             {R"({"lathe": [[1, 1], [1, 1]]})", "different points"},
+             {R"({"tube": [[0, 0, 0], [1, 0, 0]]})", "radius"},
+             {R"({"quad": 1, "blend": {"cells": 3}})", "a blend may change"},
+             {R"("models/nothing")", "models/nothing"},
+         }) {
+        EXPECT_THAT([&] { Build(json); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault))) << json;
+    }
+}
+
+TEST_F(Shapes, ChangingARenderersOwnMaterialLeavesItsCopiesAlone) {
+    auto& first = run.Build(R"({"MeshRenderer": {"material": "#FF0000"}})").Get<MeshRenderer>();
+    auto& second = Copy(first);
+
+    first.OwnMaterial().SetColor("_Color", kBlack);
+
+    EXPECT_EQ(first.OwnMaterial().GetColor("_Color"), kBlack);
+    EXPECT_EQ(second.SharedMaterial()->GetColor("_Color"), kRed);
+}
+
+}  // namespace
