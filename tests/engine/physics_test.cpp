@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/contact_matrix.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/near.h"
 #include "tests/support/test_run.h"
@@ -221,12 +222,12 @@ TEST_F(PhysicsTest, ACharacterLandsClimbsAStepAndSlidesAlongAWall) {
     EXPECT_TRUE(IsNear(walk({60, 0, 5}), {1.45, 0.2, 10}, 0.1f));
 }
 
-TEST(ContactMatrix, AnUnknownLayerIsAFault) {
+TEST(ContactMatrixTest, AnUnknownLayerIsAFault) {
     const auto load = [] {
         const TestRun run{
             {.files = {{"physics.json", R"({ "asset": "ContactMatrix", "apart": { "Mud": ["Nobody"] } })"}},
              .gameContent = false}};
-        Content::CheckAll();
+        Content::FindAsset<ContactMatrix>("physics");
     };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::HasSubstr("Nobody")));
 }

@@ -13,8 +13,9 @@ bool CanMeet(const Proxy& a, const Proxy& b) {
 
 /// One side of a contact, held safely against whatever its listeners do.
 struct Side {
-    explicit Side(const Proxy& proxy) : collider(proxy.collider), object(proxy.collider->Owner()) {
-        if (proxy.carrier != object) carrier = proxy.carrier;
+    Side(const Proxy& proxy, const Proxy& other) : collider(proxy.collider), object(proxy.collider->Owner()) {
+        // A body that has taken both colliders in hears their parting once, not about itself.
+        if (proxy.carrier != object && proxy.carrier != other.carrier) carrier = proxy.carrier;
     }
 
     void Hear(ContactPhase phase, const Side& other) const {
@@ -68,8 +69,8 @@ void Contacts::FindTouching(World& world) {
 // Once one side has heard, the other does too, so that it makes no difference which of them came first.
 void Contacts::Deliver(const Pair& pair, ContactPhase phase) {
     if (!pair.IsLive()) return;
-    const Side first(*pair.first);
-    const Side second(*pair.second);
+    const Side first(*pair.first, *pair.second);
+    const Side second(*pair.second, *pair.first);
     first.Hear(phase, second);
     second.Hear(phase, first);
 }
