@@ -72,6 +72,7 @@ private:
     struct FullScreenAd {
         /// Counts a failed load, and gives the seconds until the next.
         float BackOff();
+        void Begin(Place from, std::function<void(bool)> callback);
         /// Ends the open request, whose callback may make the next. Gives the place of the one that ended.
         Place Complete(bool rewardEarned);
 

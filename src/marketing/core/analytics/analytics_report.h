@@ -24,7 +24,7 @@ struct Parameter {
 };
 using Parameters = std::vector<Parameter>;
 
-enum class AdMoment { LoadRequested, Loaded, Shown, ShowFailed, Clicked, MissedOpportunity, RewardEarned, Impression };
+ENGINE_ENUM(AdMoment, LoadRequested, Loaded, Shown, ShowFailed, Clicked, MissedOpportunity, RewardEarned, Impression);
 
 /// Something that happened to an ad. What its moment does not call for stays empty.
 struct AdReport {
