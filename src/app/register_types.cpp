@@ -1,7 +1,11 @@
 #include "app/register_types.h"
 
+#include "marketing/core/register_types.h"
+
 namespace app {
 
-void RegisterTypes([[maybe_unused]] engine::Registry& registry) {}
+void RegisterTypes(engine::Registry& registry) {
+    Vornic::MarketingSDK::Core::RegisterTypes(registry);
+}
 
 }  // namespace app

@@ -5,8 +5,8 @@
 namespace engine {
 
 void DeviceSettings::Describe(Fields<DeviceSettings>& fields) {
-    ENGINE_FIELDS(fields, platform, installerPackage, sdkLevel, advertisingId, limitAdTracking,
-                  notificationsEnabled, reachability, locale);
+    ENGINE_FIELDS(fields, platform, installerPackage, sdkLevel, advertisingId, limitAdTracking, notificationsEnabled,
+                  reachability, locale);
 }
 
 DeviceSettings& ConfiguredDevice::Edit() {

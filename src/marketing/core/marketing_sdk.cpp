@@ -141,8 +141,8 @@ void MarketingSDK::CreateManagers() {
     _analyticsManager = CreateManager<Core::Analytics::AnalyticsManager>();
     _remoteConfigManager = CreateManager<Core::RemoteConfig::RemoteConfigManager>();
     _notificationManager = CreateManager<Notification::NotificationManager>();
-    _allManagers = {_appGroupManager.get(), _analyticsManager.get(), _remoteConfigManager.get(),
-                    _notificationManager.get(), _adManager.get(), _dataCollectionManager.get(),
+    _allManagers = {_appGroupManager.get(),     _analyticsManager.get(), _remoteConfigManager.get(),
+                    _notificationManager.get(), _adManager.get(),        _dataCollectionManager.get(),
                     _appTrackingManager.get()};
 
     _abTestController = std::make_unique<Utilities::ABTestController>();
@@ -231,7 +231,8 @@ engine::Routine MarketingSDK::InitializeAfterDelay(ManagerBase* manager) {
     }
     // Asked after the wait: a refusal that came meanwhile must not be undone by the start.
     manager->Initialize(_dataCollectionManager->IsDataSharable(), isFirstSession, FirstSessionDateTime());
-    if (_infoDialogPanel) manager->OnShowUserMessage.Subscribe(&*_infoDialogPanel, &UI::InfoDialogPanel::ShowInfoMessage);
+    if (_infoDialogPanel)
+        manager->OnShowUserMessage.Subscribe(&*_infoDialogPanel, &UI::InfoDialogPanel::ShowInfoMessage);
 }
 
 void MarketingSDK::GDPRController_OnConsentCheckFinished() {
@@ -264,7 +265,8 @@ void MarketingSDK::AppTracking_OnConversionValueUpdated() {
                              tracking.ConversionValueInt()));
     _analyticsManager->SetUserProperty("ConversionValue", std::to_string(tracking.ConversionValueInt()));
     _analyticsManager->SetUserProperty("ConversionBannerCount", std::to_string(tracking.ShownBannerCount()));
-    _analyticsManager->SetUserProperty("ConversionInterstitialCount", std::to_string(tracking.ShownInterstitialCount()));
+    _analyticsManager->SetUserProperty("ConversionInterstitialCount",
+                                       std::to_string(tracking.ShownInterstitialCount()));
     _analyticsManager->SetUserProperty("ConversionRewardedCount", std::to_string(tracking.ShownRewardedCount()));
 }
 

@@ -153,8 +153,8 @@ void AdManager::AdPlatform_OnInterstitialLoaded(Text unit, bool success) {
         return;
     }
     const float delay = interstitial.BackOff();
-    SDKLog::Warning(
-        fmt::format("Retrying interstitial load in {} seconds. Retry attempt no {}.", delay, interstitial.retryAttempt));
+    SDKLog::Warning(fmt::format("Retrying interstitial load in {} seconds. Retry attempt no {}.", delay,
+                                interstitial.retryAttempt));
     MonoHandler.StartRoutine(LoadLater(delay, &AdManager::LoadInterstitial));
 }
 

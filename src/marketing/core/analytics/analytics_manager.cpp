@@ -20,8 +20,8 @@ std::string InWords(std::string_view name) {
 }
 
 std::string LogLineOf(const AdReport& report) {
-    const std::string line =
-        fmt::format("Sending{} ad{} event", InWords(engine::NameOf(report.type)), InWords(engine::NameOf(report.moment)));
+    const std::string line = fmt::format("Sending{} ad{} event", InWords(engine::NameOf(report.type)),
+                                         InWords(engine::NameOf(report.moment)));
     if (report.moment != AdMoment::Impression) return line + ".";
     return fmt::format("{} with unitID: {} revenue: {} network: {}", line, report.adUnitID, report.info.Revenue,
                        report.info.NetworkName);
@@ -58,7 +58,8 @@ void AnalyticsManager::Initialize(bool dataSharable, bool isFirstSession, engine
     SDKLog::Info("Initializing Analytics Manager.");
     _isFirstSession = isFirstSession;
     for (Destination& destination : analyticsPlatforms) {
-        destination.platform->OnInitializeFinished.Subscribe(this, [this, &destination] { PlatformStarted(destination); });
+        destination.platform->OnInitializeFinished.Subscribe(this,
+                                                             [this, &destination] { PlatformStarted(destination); });
         destination.platform->Initialize(dataSharable);
     }
 }

@@ -47,7 +47,8 @@ void AppTrackingManager::TrackInterstitialClickEvent() {
 }
 
 void AppTrackingManager::TrackInterstitialImpressionEvent() {
-    UpdateConversionValue(ShownInterstitialCountDataKey, *MarketingSDKRemoteConfigs::InterstitialConversionValueFactors);
+    UpdateConversionValue(ShownInterstitialCountDataKey,
+                          *MarketingSDKRemoteConfigs::InterstitialConversionValueFactors);
     SDKLog::Info("Tracking interstitial impression event.");
     appTrackingPlatform->TrackInterstitialImpressionEvent();
 }

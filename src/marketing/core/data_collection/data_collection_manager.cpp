@@ -33,7 +33,8 @@ DataCollectionManager::DataCollectionManager(engine::Component& monoHandler, Set
       attPlatform(CreatePlatform<ATTPlatformBase, Dummy::DataCollection::DummyATTPlatform>(settings.ATTPlatformTypeName,
                                                                                            MonoHandler, settings)) {
     gdprPlatform->OnGDPRComplianceResult.Subscribe(this, &DataCollectionManager::GDPRPlatform_OnGDPRComplianceResult);
-    SDKLog::Info(fmt::format("GDPRManager, created with saved GDPR consent status {}.", engine::NameOf(ConsentStatus())));
+    SDKLog::Info(
+        fmt::format("GDPRManager, created with saved GDPR consent status {}.", engine::NameOf(ConsentStatus())));
 }
 
 int DataCollectionManager::ReadStored(const std::string& key) const {

@@ -55,7 +55,8 @@ void DummyAdPlatform::LoadInterstitial() {
 void DummyAdPlatform::ShowInterstitial() {
     InterstitialShowed(kFullScreenUnit);
     if (!dummyInterstitialAd) return InterstitialShowFinished(kFullScreenUnit, true);
-    dummyInterstitialAd->ShowAd([self = engine::Ref(this)](bool) { self->InterstitialShowFinished(kFullScreenUnit, true); });
+    dummyInterstitialAd->ShowAd(
+        [self = engine::Ref(this)](bool) { self->InterstitialShowFinished(kFullScreenUnit, true); });
 }
 
 void DummyAdPlatform::LoadRewarded() {
@@ -65,7 +66,8 @@ void DummyAdPlatform::LoadRewarded() {
 void DummyAdPlatform::ShowRewarded() {
     RewardedShowed(kFullScreenUnit);
     if (!dummyRewardedAd) return RewardedShowFinished(kFullScreenUnit, true, true);
-    dummyRewardedAd->ShowAd([self = engine::Ref(this)](bool earned) { self->RewardedShowFinished(kFullScreenUnit, true, earned); });
+    dummyRewardedAd->ShowAd(
+        [self = engine::Ref(this)](bool earned) { self->RewardedShowFinished(kFullScreenUnit, true, earned); });
 }
 
 }  // namespace Ads

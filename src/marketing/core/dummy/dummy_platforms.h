@@ -127,7 +127,8 @@ public:
     }
     std::optional<std::string> GetOpenedNotificationData() const override { return std::nullopt; }
 
-    void SubscribeNotificationChannels(const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
+    void SubscribeNotificationChannels(
+        const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
     void UnsubscribeNotificationChannels(const std::vector<std::string>& channelIds) override;
     int SendNotification(const Core::Notification::NotificationRequest&, engine::DateTime deliveryTime) override;
     void CancelNotification(int id) override;

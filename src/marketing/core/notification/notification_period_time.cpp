@@ -32,7 +32,9 @@ std::optional<TimeSpan> NotificationPeriodTime::IsInsideRestrictTime(engine::Dat
     if (!end || !start) return std::nullopt;
 
     // Measured round the clock, so that a window may span midnight.
-    const auto untilStart = [&](TimeSpan from) { return (*start - from + std::chrono::days(1)) % std::chrono::days(1); };
+    const auto untilStart = [&](TimeSpan from) {
+        return (*start - from + std::chrono::days(1)) % std::chrono::days(1);
+    };
     const TimeSpan remaining = untilStart(deliveryTime.TimeOfDay());
     return remaining <= untilStart(*end) ? std::optional(remaining) : std::nullopt;
 }
@@ -44,7 +46,8 @@ bool NotificationPeriodTime::IsInsideAddMaxHours() const {
 }
 
 TimeSpan NotificationPeriodTime::GetAddRandomMinutes() const {
-    return std::chrono::seconds(engine::Random().Range(0, static_cast<int>(std::lround(addMaxHours * kSecondsPerHour))));
+    return std::chrono::seconds(
+        engine::Random().Range(0, static_cast<int>(std::lround(addMaxHours * kSecondsPerHour))));
 }
 
 }  // namespace Vornic::MarketingSDK::Core::Notification

@@ -62,7 +62,8 @@ bool ParseArrayData(const ValueType& type, void* list, std::string_view text) {
     const bool ofTexts = type.element().kind == ValueKind::String;
     type.resize(list, pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::string piece = ofTexts ? std::string(Utilities::Trim(pieces[i])) : Utilities::RemoveWhitespace(pieces[i]);
+        const std::string piece =
+            ofTexts ? std::string(Utilities::Trim(pieces[i])) : Utilities::RemoveWhitespace(pieces[i]);
         if (!FromText(type.element(), type.at(list, i), piece)) return false;
     }
     return true;
