@@ -2,9 +2,12 @@
 
 #include "marketing/core/register_types.h"
 
+#include "utilities/register_types.h"
+
 namespace app {
 
 void RegisterTypes(engine::Registry& registry) {
+    Vornic::Utility::GenericUtilities::RegisterTypes(registry);
     Vornic::MarketingSDK::Core::RegisterTypes(registry);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include "engine/tasks/tasks.h"

@@ -1,7 +1,9 @@
 #include "engine/tasks/tasks.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <mutex>
 #include <thread>
 
