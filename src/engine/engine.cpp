@@ -18,6 +18,8 @@
 #include "engine/storage/preference_store.h"
 #include "engine/tasks/tasks.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/tween/tween.h"
 
@@ -92,6 +94,7 @@ void Engine::RunFrame() {
     FrameClock::BeginFrame(host.clock.Seconds());
 
     Input::Begin(host.input.NextFrame());
+    DeliverPointerEvents();
     Tasks::RunCompletions();
 
     scene.RunFirstFrameHooks();
@@ -108,6 +111,7 @@ void Engine::RunFrame() {
     ParticleSystem::StepAll();
 
     SplineMesh::BuildChanged();
+    ArrangeCanvases();
     if (host.display) host.display->Draw();
     routines.ResumeAtEndOfFrame();
     LoadRequestedScene();

@@ -19,6 +19,7 @@
 #include "engine/spline/spline_follower.h"
 #include "engine/spline/spline_mesh.h"
 #include "engine/tween/tween_player.h"
+#include "engine/ui/register_types.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void RegisterTypes(Registry& registry) {
     registry.Add<TweenPlayer, Animator, AnimatorGraph, AnimationClip, SpineLean, ParticleSystem>();
     registry.Add<Camera, VirtualCamera, CameraRig>();
     registry.Add<Tune, MusicSource>();
+    RegisterUiTypes(registry);
     registry.Add<Spline, SplineFollower, SplineMesh>();
     registry
         .Add<BoxCollider, SphereCollider, CapsuleCollider, RoadCollider, Body, CharacterController, ContactMatrix>();

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <complex>
+
 #include "desktop/audio/synthesizer.h"
 #include "desktop/window/desktop_system.h"
 #include "desktop/window/play_area.h"
@@ -36,6 +38,18 @@ engine::MusicSource& BuildSource(TestRun& run, std::string_view score) {
         .Get<engine::MusicSource>();
 }
 
+/// Among the whole frequencies around the middle of a keyboard; 0 for silence.
+int LoudestPitch(std::span<const float> second) {
+    std::pair<double, int> loudest{1, 0};
+    for (int hertz = 200; hertz < 500; ++hertz) {
+        const auto turn = std::polar(1.0, 2 * std::numbers::pi * hertz / desktop::Synthesizer::kSampleRate);
+        std::complex<double> sum;
+        for (const double sample : second) sum = sum * turn + sample;
+        loudest = std::max(loudest, {std::abs(sum), hertz});
+    }
+    return loudest.second;
+}
+
 TEST(Music, NotesSoundAtTheirPitchAndTimeRoundAfterRound) {
     TestRun run({.gameContent = false});
     desktop::Synthesizer synthesizer(*BuildSource(run, "A4:0.5 -:1.5 Bb3:0.5 -:0.5").tune);
@@ -43,9 +57,7 @@ TEST(Music, NotesSoundAtTheirPitchAndTimeRoundAfterRound) {
     for (const int hertz : {440, 0, 233, 440, 0, 233}) {
         std::vector<float> second(desktop::Synthesizer::kSampleRate);
         synthesizer.Render(second);
-        int waves = 0;
-        for (std::size_t i = 1; i < second.size(); ++i) waves += second[i - 1] < 0 && second[i] >= 0;
-        EXPECT_NEAR(waves, hertz, 2);
+        EXPECT_EQ(LoudestPitch(second), hertz);
     }
 }
 

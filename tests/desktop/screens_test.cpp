@@ -65,7 +65,7 @@ TEST_F(ScreenPicture, ImagesShowTheRightWayUpWithTheirFillsAndEffects) {
                                         "_ForeColorProperties": [0.75, 0.3, 0.5, 0]}})",
               kRed, kGreen, kRed},
              {R"("Image": {"color": "#0000FF"},
-                 "ShineSweep": {"position": 0.7, "width": 0.25, "brightness": 1, "slant": 0})",
+                 "ShineSweep": {"band": {"position": 0.7, "width": 0.25, "brightness": 1, "slant": 0}})",
               kBlue, kWhite, kBlue},
          }) {
         SCOPED_TRACE(components);
