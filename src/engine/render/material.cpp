@@ -23,7 +23,7 @@ constexpr KnownProperty kKnownProperties[] = {
     {"_Factor", PropertyKind::Float},      {"_Gloss", PropertyKind::Float},
     {"_Metal", PropertyKind::Float},       {"_Stars", PropertyKind::Float},
     {"_WaveSize", PropertyKind::Float},    {"_Progress", PropertyKind::Float},
-    {"_MainTex_ST", PropertyKind::Vector}, {"_SpriteRect", PropertyKind::Vector},
+    {"_MainTex_ST", PropertyKind::Vector}, {"_SpriteRect", PropertyKind::Vector}, {"_EmptyColor", PropertyKind::Color},
     {"_EmptyColor", PropertyKind::Color},  {"_BackColor", PropertyKind::Color},
     {"_ForeColor", PropertyKind::Color},   {"_ForeColorProperties", PropertyKind::Vector},
 };
