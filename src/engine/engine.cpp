@@ -18,10 +18,10 @@
 #include "engine/storage/preference_store.h"
 #include "engine/tasks/tasks.h"
 #include "engine/time/frame_clock.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/pointer.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {

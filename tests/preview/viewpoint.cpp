@@ -14,6 +14,7 @@ using engine::Vec3;
 
 constexpr float kModelFieldOfView = 30;
 constexpr float kMargin = 1.08f;
+constexpr engine::Color kBackdrop{0.56f, 0.74f, 0.88f};  ///< Sets off both a white dress and a dark suit.
 
 engine::Bounds SceneBounds() {
     std::optional<engine::Bounds> all;
@@ -60,6 +61,7 @@ void Viewpoint::Frame() {
     const float fogDelay = std::max(0.0f, distance + radius - settings.fogStart);
     settings.fogStart += fogDelay;
     settings.fogEnd += fogDelay;
+    if (!settings.sky) settings.fogColor = kBackdrop;
     camera->farPlane += fogDelay;
     camera->nearPlane = distance / 20;
 }
