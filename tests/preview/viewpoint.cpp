@@ -62,6 +62,7 @@ void Viewpoint::Frame() {
     settings.fogStart += fogDelay;
     settings.fogEnd += fogDelay;
     if (!settings.sky) settings.fogColor = kBackdrop;
+    settings.shadowRange = std::max(settings.shadowRange, distance + 2 * radius);
     camera->farPlane += fogDelay;
     camera->nearPlane = distance / 20;
 }
