@@ -126,7 +126,7 @@ TEST_F(WorldPicture, CopiesShareACallAndWhatIsOutOfSightCostsNothing) {
     const desktop::DrawStats empty = display.Stats();
     Draw(R"({"children": {
         "Seen": {"repeat": {"count": 3, "step": [2, 0, 0]},
-                 "MeshRenderer": {"mesh": {"quad": 1}, "material": {"shader": "Unlit", "_Color": ["= i == 0", "= i == 1", "= i == 2", 1]}}},
+                 "MeshRenderer": {"mesh": {"quad": 1}, "material": {"shader": "Unlit", "_Color": ["= i == 0 ? 1 : 0", "= i == 1 ? 1 : 0", "= i == 2 ? 1 : 0", 1]}}},
         "Behind": {"at": [0, 0, -20], "MeshRenderer": {"mesh": {"sphere": 1}}},
         "InFog":  {"at": [0, 0, 200], "MeshRenderer": {"mesh": {"sphere": 1}}} }})");
 
