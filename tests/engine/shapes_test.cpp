@@ -45,7 +45,7 @@ TEST_F(Shapes, SolidsAreClosedFaceOutwardsAndHaveTheirSize) {
     };
     for (const auto& [json, volume] : {
              Case{R"({"box": [1, 2, 3], "round": 0})", 6},
-             {R"({"box": 2, "round": 1})", 4.19f},
+             {R"({"box": 2, "round": 0.3})", 7.57f},
              {R"({"sphere": [1, 2, 1], "dome": 0.5})", 4.19f},
              {R"({"sphere": 1, "at": [2, 0, 0], "mirror": true, "faceted": true})", 8.38f},
              {R"({"capsule": [1, 4]})", 10.47f},

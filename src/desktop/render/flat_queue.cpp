@@ -72,6 +72,21 @@ Mat4 PlaneOf(const Particle& particle, const ParticleSystem& system, const Mat4&
     return PlaneAt(position, right * cosine - up * sine, up * cosine + right * sine);
 }
 
+/// A picture in the atlas cannot repeat, so one that is scrolled is drawn in up to four pieces.
+void AddScrolled(FlatBatch& batch, const AtlasRegion& region, Vec2 offset, const Mat4& plane, Color color,
+                 bool additive) {
+    const Vec2 shift = glm::fract(offset);
+    for (const Vec2& wrap : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        const Vec2 from = glm::max(wrap - shift, 0.0f);
+        const Vec2 size = glm::min(wrap + 1.0f - shift, 1.0f) - from;
+        if (size.x <= 0 || size.y <= 0) continue;
+        const Vec2 uvFrom = region.At(from + shift - wrap);
+        const Vec2 uvSize = region.uv.Size() * size;
+        batch.AddQuad({region.texture, {uvFrom.x, uvFrom.y, uvSize.x, uvSize.y}}, plane,
+                      {kUnitSquare.x + from.x, kUnitSquare.y + from.y, size.x, size.y}, color, additive);
+    }
+}
+
 }  // namespace
 
 void FlatQueue::Collect(const View& view) {
@@ -134,10 +149,11 @@ void FlatQueue::Draw(ParticleSystem& system, const View& view) {
     const AtlasRegion region = texture ? batch.Sprites().Region(texture) : batch.Sprites().Dot();
     const Color tint = material.GetColor("_Color");
     const bool additive = system.IsAdditive() || material.blending == Blending::Additive;
+    const Vec2 offset = material.TextureOffset();
     const Mat4 space = SpaceOf(system);
     for (const Particle& particle : system.Particles()) {
         const Mat4 plane = PlaneOf(particle, system, space, view);
-        batch.AddQuad(region, plane, kUnitSquare, Faded(particle.color * tint, view.Clearness(plane[3])), additive);
+        AddScrolled(batch, region, offset, plane, Faded(particle.color * tint, view.Clearness(plane[3])), additive);
     }
 }
 

@@ -60,7 +60,7 @@ void main() {
     vSecondColor = color * secondColor;
     vToEye = eye - world;
     vFogColor = SkyAt(-normalize(vToEye).y);
-    vShadow = (worldToShadow * vec4(world + vNormal * shadowTexel, 1.0)).xyz;
+    vShadow = (worldToShadow * vec4(world + vNormal * shadowTexel * 0.25, 1.0)).xyz;
     vUv = uv * textureTransform.xy + textureTransform.zw;
     vLocal = local;
 #endif
@@ -98,9 +98,9 @@ in vec2 vUv;
 in vec3 vLocal;
 out vec4 pixel;
 
-const vec3 kGroundFill = vec3(0.72, 0.63, 0.68);
-const vec3 kSkyFill = vec3(0.75, 0.75, 0.86);
-const vec3 kSun = vec3(0.22, 0.21, 0.11);
+const vec3 kGroundFill = vec3(0.78, 0.69, 0.72);
+const vec3 kSkyFill = vec3(0.76, 0.75, 0.86);
+const vec3 kSun = vec3(0.21, 0.21, 0.115);
 const vec3 kWrappedSun = vec3(0.05, 0.045, 0.035);
 
 // A rounded zigzag from -1 to 1 with period 1: nearly a sine, at a fraction of its cost without a GPU.
@@ -152,7 +152,7 @@ bool IsDissolved() {
 
 float Sunlight() {
 #ifdef SHADOWED
-    vec3 step = vec3(shadowStep, shadowStep * 0.4, 0.0);
+    vec3 step = vec3(shadowStep, shadowStep, 0.0);
     vec3 across = vec3(-step.y, step.x, 0.0);
     float light = texture(shadowMap, vShadow + step) + texture(shadowMap, vShadow - step) +
                   texture(shadowMap, vShadow + across) + texture(shadowMap, vShadow - across);
@@ -170,19 +170,19 @@ vec3 Lit(vec3 albedo, vec3 toEye) {
 #else
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float facing = dot(normal, toSun);
-    float direct = clamp(facing * 1.25, 0.0, 1.0);
+    float direct = clamp(facing * 1.35, 0.0, 1.0);
     float sun = direct * (2.0 - direct) * Sunlight();
     vec3 light = mix(kGroundFill, kSkyFill, normal.y * 0.5 + 0.5) + kWrappedSun * facing + kSun * sun;
     // Shade deepens a colour instead of greying it.
-    vec3 color = albedo * light * mix(vec3(1.0), albedo, 0.22 * (1.0 - sun));
+    vec3 color = albedo * light * mix(vec3(1.0), albedo, 0.18 * (1.0 - sun));
 
     float frontal = dot(normal, toEye);
     vec3 mirrored = 2.0 * frontal * normal - toEye;
     float rim = clamp(1.0 - frontal, 0.0, 1.0);
     float highlight = clamp(dot(normal, normalize(toSun + toEye)) * 9.0 - 8.0, 0.0, 1.0);
     highlight *= highlight;
-    float sheen = clamp(mirrored.y * 2.0 + mirrored.x * 0.8 + 0.7, 0.0, 1.0);
-    color = mix(color, albedo * mix(albedo * 0.82, vec3(1.12), sheen), metal * 0.8);
+    float sheen = clamp(mirrored.y * 1.1 + mirrored.x * 0.9 + frontal * 0.6 + 0.6, 0.0, 1.0);
+    color = mix(color, albedo * mix(albedo * 0.85, vec3(1.12), sheen), metal * 0.8);
     return color + (1.0 - color) * (rim * rim * rim * 0.2 + min(highlight * highlight * gloss * 1.3, 1.0) * sun);
 #endif
 }

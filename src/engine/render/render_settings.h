@@ -12,9 +12,9 @@ struct RenderSettings {
 
     Asset<Material> sky;  ///< Without one the sky is a clear day's.
     Color fogColor{1, 0.914f, 0.945f};
-    float fogStart = 45;
-    float fogEnd = 150;         ///< Nothing further from the camera is seen.
-    Vec3 sunAngles{56, 48, 0};  ///< The light shines along this rotation's forward.
+    float fogStart = 55;
+    float fogEnd = 160;         ///< Nothing further from the camera is seen.
+    Vec3 sunAngles{52, 42, 0};  ///< The light shines along this rotation's forward.
     bool shadows = true;
     float shadowRange = 42;  ///< How far ahead of the camera they reach. A shorter range is sharper.
 };

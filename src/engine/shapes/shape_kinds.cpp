@@ -261,7 +261,12 @@ Surface Cushion(const Shape& shape, float radius, const Path& outline) {
 
 Surface Heart(const Shape& shape) {
     const float radius = ReadSizes(shape.value, 1, 1)[0];
-    return Cushion(shape, radius, HeartSection(shape.fineness, radius));
+    Path outline = HeartSection(shape.fineness, radius);
+    // Shaded as if the notch and the tip were round, or a crease would run down the middle.
+    for (PathPoint& point : outline) {
+        if (point.position.x == 0) point.tangent = point.position.y > 0 ? -kRight : kRight;
+    }
+    return Cushion(shape, radius, outline);
 }
 
 Surface Star(const Shape& shape) {
@@ -273,7 +278,10 @@ Surface TubeAlongPoints(const Shape& shape) {
     if (!radius) shape.fields.Fail("a tube needs a \"radius\"");
     const std::vector<float> radii = ReadSizes(*radius, 1, static_cast<std::size_t>(kMostRepeats));
     const bool closed = shape.fields.Get("closed", false);
-    const Path path = ReadPath<Vec3>(shape, {.smooth = true, .closed = closed});
+    constexpr float kBendDetail = 1.5f;  // a kink shows more in a thin line than on a body
+    Fineness bends = shape.fineness;
+    bends.detail *= kBendDetail;
+    const Path path = ReadPath<Vec3>({shape.value, shape.fields, bends}, {.smooth = true, .closed = closed});
     return Tube(path, radii, closed, shape.fineness.Steps(std::ranges::max(radii) / 2));
 }
 
