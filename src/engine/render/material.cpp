@@ -32,7 +32,6 @@ constexpr KnownProperty kKnownProperties[] = {
     {"_MainTex_ST", PropertyKind::Vector},
     {"_SpriteRect", PropertyKind::Vector},
     {"_EmptyColor", PropertyKind::Color},
-    {"_EmptyColor", PropertyKind::Color},
     {"_BackColor", PropertyKind::Color},
     {"_ForeColor", PropertyKind::Color},
     {"_ForeColorProperties", PropertyKind::Vector},
