@@ -3,16 +3,18 @@
 #include "desktop/draw_stats.h"
 #include "desktop/flat/picture.h"
 #include "desktop/graphics_context.h"
+#include "engine/host/host.h"
 
 namespace desktop {
 
 class Painter;
 
 /// Takes pictures of the running engine without a window or a display. It draws only when asked, between frames.
-class OffscreenDisplay {
+/// Particles are only simulated for a host that has a display, so give it to the host for them to show.
+class OffscreenDisplay final : public engine::Display {
 public:
     OffscreenDisplay();
-    ~OffscreenDisplay();
+    ~OffscreenDisplay() override;
 
     /// Draws the play area at the size of the host's screen.
     Picture Capture();
@@ -20,6 +22,8 @@ public:
     DrawStats Stats() const;
 
 private:
+    void Draw() override {}
+
     GraphicsContext context;
     std::unique_ptr<Painter> painter;
 };

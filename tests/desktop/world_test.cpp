@@ -37,7 +37,7 @@ protected:
     }
 
     desktop::OffscreenDisplay display;
-    TestRun run{{.files = {{"flag.svg", kFlag}}, .gameContent = false}};
+    TestRun run{{.files = {{"flag.svg", kFlag}}, .gameContent = false, .display = &display}};
     engine::Ref<engine::Object> subject;
     desktop::Picture picture;
 };
@@ -46,6 +46,7 @@ TEST_F(WorldPicture, NothingIsMirroredOrUpsideDown) {
     for (const char* json : {
              R"({"SpriteRenderer": {"sprite": "flag", "size": [4, 4]}})",
              R"({"turn": [0, 180, 0], "SpriteRenderer": {"sprite": "flag", "size": [4, 4], "faceCamera": true}})",
+             R"({"ParticleSystem": {"playOnEnable": true, "burst": 1, "speed": 0, "size": 4, "sprite": "flag"}})",
              R"({"MeshRenderer": {"mesh": {"quad": 4}, "material": {"shader": "Unlit", "_MainTex": "flag"}}})",
              R"({"MeshRenderer": {"mesh": {"box": [4, 4, 1]}, "material": {"shader": "Unlit", "_MainTex": "flag"}}})",
              R"({"scale": [-1, 1, 1], "MeshRenderer": {"material": {"shader": "Unlit"}, "mesh": [
@@ -57,6 +58,20 @@ TEST_F(WorldPicture, NothingIsMirroredOrUpsideDown) {
         EXPECT_EQ(At(1, 1), kBlue);
         EXPECT_EQ(At(-1, -1), kBlue);
         EXPECT_EQ(At(3, 0), kBlack);
+    }
+}
+
+TEST_F(WorldPicture, AScrolledTextureWrapsRound) {
+    for (const char* json : {
+             R"({"ParticleSystem": {"playOnEnable": true, "burst": 1, "speed": 0, "size": 4,
+                                    "material": {"_MainTex": "flag", "_MainTex_ST": [1, 1, 0.25, 0.5]}}})",
+             R"({"MeshRenderer": {"mesh": {"quad": 4},
+                                  "material": {"shader": "Unlit", "_MainTex": "flag", "_MainTex_ST": [1, 1, 0.25, 0.5]}}})",
+         }) {
+        SCOPED_TRACE(json);
+        Draw(json);
+        EXPECT_THAT((std::array{At(-1.5f, -1), At(0, -1), At(1.5f, -1), At(-1.5f, 1)}),
+                    testing::ElementsAre(kRed, kBlue, kRed, kBlue));
     }
 }
 

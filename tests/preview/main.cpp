@@ -130,9 +130,9 @@ void Preview(const Options& options) {
     engine::SteppedHost host;
     if (options.size.x > 0) host.screenSize = options.size;
     desktop::OffscreenDisplay display;
-    engine::Engine run(host.AsHost(), {.contentFolders = {app::FindContentFolder(options.content)},
-                                       .dataFolder = data.Path(),
-                                       .registerTypes = RegisterTypesAlone});
+    engine::Engine run(host.AsHost(&display), {.contentFolders = {app::FindContentFolder(options.content)},
+                                               .dataFolder = data.Path(),
+                                               .registerTypes = RegisterTypesAlone});
     run.Start(std::nullopt);
     const auto wait = [&](float seconds) {
         for (int frame = 0; frame < std::max(1, engine::RoundToInt(seconds / kFrame)); ++frame) {

@@ -17,24 +17,15 @@ struct KnownProperty {
 
 /// What content may set, so that a misspelt name is a fault.
 constexpr KnownProperty kKnownProperties[] = {
-    {"_Color", PropertyKind::Color},
-    {"_ColorS", PropertyKind::Color},
-    {"_Emission", PropertyKind::Color},
-    {"_MainTex", PropertyKind::Texture},
-    {"_SecondTex", PropertyKind::Texture},
-    {"_DissolveMap", PropertyKind::Texture},
-    {"_Factor", PropertyKind::Float},
-    {"_Gloss", PropertyKind::Float},
-    {"_Metal", PropertyKind::Float},
-    {"_Stars", PropertyKind::Float},
-    {"_WaveSize", PropertyKind::Float},
-    {"_Progress", PropertyKind::Float},
-    {"_MainTex_ST", PropertyKind::Vector},
-    {"_SpriteRect", PropertyKind::Vector},
-    {"_EmptyColor", PropertyKind::Color},
-    {"_BackColor", PropertyKind::Color},
-    {"_ForeColor", PropertyKind::Color},
-    {"_ForeColorProperties", PropertyKind::Vector},
+    {"_Color", PropertyKind::Color},       {"_ColorS", PropertyKind::Color},
+    {"_Emission", PropertyKind::Color},    {"_MainTex", PropertyKind::Texture},
+    {"_SecondTex", PropertyKind::Texture}, {"_DissolveMap", PropertyKind::Texture},
+    {"_Factor", PropertyKind::Float},      {"_Gloss", PropertyKind::Float},
+    {"_Metal", PropertyKind::Float},       {"_Stars", PropertyKind::Float},
+    {"_WaveSize", PropertyKind::Float},    {"_Progress", PropertyKind::Float},
+    {"_MainTex_ST", PropertyKind::Vector}, {"_SpriteRect", PropertyKind::Vector},
+    {"_EmptyColor", PropertyKind::Color},  {"_BackColor", PropertyKind::Color},
+    {"_ForeColor", PropertyKind::Color},   {"_ForeColorProperties", PropertyKind::Vector},
 };
 
 void ReadProperty(Material& material, std::string_view name, const ContentValue& value) {
