@@ -3,10 +3,12 @@
 #include "marketing/core/register_types.h"
 
 #include "utilities/register_types.h"
+#include "widgets/register_types.h"
 
 namespace app {
 
 void RegisterTypes(engine::Registry& registry) {
+    Vornic::UI::Widgets::RegisterTypes(registry);
     Vornic::Utility::GenericUtilities::RegisterTypes(registry);
     Vornic::MarketingSDK::Core::RegisterTypes(registry);
 }

@@ -19,7 +19,12 @@
 #include "engine/spline/spline_follower.h"
 #include "engine/spline/spline_mesh.h"
 #include "engine/tween/tween_player.h"
-#include "engine/ui/register_types.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -28,8 +33,8 @@ void RegisterTypes(Registry& registry) {
     registry.Add<Mesh, Material, MeshRenderer, SpriteRenderer, WorldText, Atmosphere>();
     registry.Add<TweenPlayer, Animator, AnimatorGraph, AnimationClip, SpineLean, ParticleSystem>();
     registry.Add<Camera, VirtualCamera, CameraRig>();
+    registry.Add<Canvas, CanvasGroup, Box, Layout, Image, Text, ShineSweep, Button, Toggle, Dropdown>();
     registry.Add<Tune, MusicSource>();
-    RegisterUiTypes(registry);
     registry.Add<Spline, SplineFollower, SplineMesh>();
     registry
         .Add<BoxCollider, SphereCollider, CapsuleCollider, RoadCollider, Body, CharacterController, ContactMatrix>();
