@@ -1,0 +1,80 @@
+#include "game/runner/level/level.h"
+
+#include "engine/core/random.h"
+#include "game/runner/collectible/road_items.h"
+#include "game/runner/player/player_manager.h"
+#include "game/runner/player/spline_controller_base.h"
+#include "game/runner/stage/finish_controller.h"
+#include "modes/dress/collectible_manager.h"
+
+namespace RazivaRevorevu::Scripts::Level {
+
+namespace {
+
+/// The stretch of the stage list in which a key may lie.
+constexpr float kFirstKeyShare = 0.3f;
+constexpr float kLastKeyShare = 0.8f;
+
+}  // namespace
+
+void Level::Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish) {
+    currentStages = std::move(stages);
+    finishController = finish;
+
+    if (finishController) finishController->Initialize();
+    for (const auto& stage : currentStages) stage->Initialize();
+}
+
+void Level::SetPlayers(PlayerManager& girlManager, PlayerManager* manManager) {
+    _girlManager = girlManager;
+    girlManager.SetPlayers(finishController, currentStages);
+
+    SplineControllerBase& controller = *girlManager.ControllerBase();
+    controller.OnReachedSplineEnd.Subscribe(this, [this](PlayerManager& player) { OnPlayerFinishedRoad.Raise(player); });
+    controller.PlayerFailed.Subscribe(this, [this](bool isSuccess) { OnPlayerFinish.Raise(isSuccess); });
+    RelayWalkerEvents(girlManager);
+
+    _manManager = manManager;
+    if (manManager) manManager->SetPlayers(finishController, currentStages);
+}
+
+void Level::RelayWalkerEvents(PlayerManager& walker) {
+    walker.OnUpgradeCompleted.Subscribe(this, [this] { OnLevelUpgradeCompleted.Raise(); });
+    walker.OnPlayerMoneyChanged.Subscribe(
+        this, [this](int collected, int balance) { OnPlayerMoneyChanged.Raise(collected, balance); });
+}
+
+void Level::OnDisable() {
+    if (!_girlManager || !_girlManager->ControllerBase()) return;
+    _girlManager->ControllerBase()->OnReachedSplineEnd.Unsubscribe(this);
+    _girlManager->ControllerBase()->PlayerFailed.Unsubscribe(this);
+}
+
+void Level::StartGirlControl() {
+    _girlManager->StartControl(true);
+}
+
+void Level::StartManControl(bool startMove) {
+    _manManager->StartControl(startMove);
+}
+
+void Level::UpdateCollectiblePriceTags(int balance) {
+    for (const auto& stage : currentStages) stage->UpdatePriceTags(balance);
+}
+
+void Level::AddKey() {
+    for (; !isKeyLevel && currentKeyIteration < maxKeyIteration; ++currentKeyIteration) {
+        const float share = engine::Random().Range(kFirstKeyShare, kLastKeyShare);
+        const auto index = static_cast<std::size_t>(share * static_cast<float>(currentStages.size()));
+        const auto coins = currentStages[index]->GetCurrencys();
+        if (coins.empty()) continue;
+
+        engine::Object& coin = engine::Random().Pick(coins)->Owner();
+        coin.Hide();
+        const auto& keyItem = CollectibleManager::instance().KeyItem();
+        keyItem.Instantiate({.parent = coin.Parent(), .position = coin.Position()}).Create(coin.Forward());
+        isKeyLevel = true;
+    }
+}
+
+}  // namespace RazivaRevorevu::Scripts::Level

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/forward.h"
+
+namespace RazivaRevorevu::Scripts::Level {
+
+/// The root of a built level. It holds the stages and platforms, and turns the bride's events into the level's.
+class Level : public engine::Component {
+public:
+    engine::Event<PlayerManager&> OnPlayerFinishedRoad;
+    engine::Event<bool> OnPlayerFinish;            ///< Before the road's end; true for a success.
+    engine::Event<int, int> OnPlayerMoneyChanged;  ///< The change and the new balance.
+    engine::Event<> OnLevelUpgradeCompleted;
+
+    /// `finish` is null in the modes without a finish platform.
+    void Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish);
+    /// `manManager` is null in most modes.
+    void SetPlayers(PlayerManager& girlManager, PlayerManager* manManager);
+    void StartGirlControl();
+    void StartManControl(bool startMove);
+
+    void UpdateCollectiblePriceTags(int balance);
+    /// Swaps one coin of the middle stages for a key. It gives up when it keeps drawing stages without coins.
+    void AddKey();
+
+    bool IsKeyLevel() const { return isKeyLevel; }
+    const std::vector<engine::Ref<StageBase>>& Stages() const { return currentStages; }
+    engine::Ref<FinishController> GetFinishController() const { return finishController; }
+
+private:
+    void OnDisable() override;
+
+    void RelayWalkerEvents(PlayerManager& walker);
+
+    bool isKeyLevel = false;
+    engine::Ref<FinishController> finishController;
+    std::vector<engine::Ref<StageBase>> currentStages;
+    engine::Ref<PlayerManager> _manManager;
+    engine::Ref<PlayerManager> _girlManager;
+    int maxKeyIteration = 25;
+    int currentKeyIteration = 0;
+};
+
+}  // namespace RazivaRevorevu::Scripts::Level

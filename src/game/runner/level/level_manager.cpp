@@ -1,0 +1,235 @@
+#include "game/runner/level/level_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/describe/fields.h"
+#include "game/config/ab_controller.h"
+#include "game/config/remote_configs.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_marketing.h"
+#include "game/flow/native_rate_us_popup.h"
+#include "game/runner/level/id_tables.h"
+#include "game/runner/level/level.h"
+#include "game/runner/level/runtime_level_creator.h"
+#include "game/runner/player/player_manager.h"
+#include "game/runner/stage/finish_controller.h"
+#include "game/save/level_save_data.h"
+
+namespace RazivaRevorevu::Scripts::Level {
+
+namespace {
+
+constexpr float kRunnerEndInterDelay = 1;
+
+LevelMode Mode() {
+    return GameManager::Instance().GetLevelMode();
+}
+
+template <class... Modes>
+bool IsMode(Modes... modes) {
+    return ((Mode() == modes) || ...);
+}
+
+template <class List>
+const auto& Wrapped(const List& list, int index) {
+    return list.at(static_cast<std::size_t>(index) % std::max<std::size_t>(list.size(), 1));
+}
+
+}  // namespace
+
+void LevelManager::Describe(engine::Fields<LevelManager>& fields) {
+    ENGINE_FIELDS(fields, runtimeLevelCreator, bonusLevel);
+}
+
+void LevelManager::InitializeLevelLoopData() {
+    allLoops = ABController::instance().GetLevelLoopData();
+}
+
+const LoopData& LevelManager::GetCurrentLoop() const {
+    return *Wrapped(allLoops, LevelSaveData::GetLoopIndex());
+}
+
+const LoopData& LevelManager::GetNextLoop(const LoopData& current) const {
+    const auto found = std::ranges::find(allLoops, &current, &engine::Asset<LoopData>::get);
+    const int index = static_cast<int>(found - allLoops.begin());
+    return *Wrapped(allLoops, LevelSaveData::LoopAfter(index, static_cast<int>(allLoops.size())));
+}
+
+const MiniGame& LevelManager::GetCurrentMiniGame() const {
+    return Wrapped(GetCurrentLoop().miniGames, GetMiniGameIndex());
+}
+
+int LevelManager::GetMiniGameIndex() const {
+    return LevelSaveData::GetMiniGame();
+}
+
+std::string_view LevelManager::GetCurrentLevelID() const {
+    return engine::NameOf(currentMiniGame.levelMode);
+}
+
+void LevelManager::PrepareCurrentLevel() {
+    DestroyLevel();
+    currentMiniGame = GetCurrentMiniGame();
+    CreateLevelRuntime(currentMiniGame, fmt::format("{} - {}", GetCurrentLoop().name, GetCurrentLevelID()));
+}
+
+void LevelManager::PrepareBonusLevel() {
+    DestroyLevel();
+    CreateLevelRuntime({bonusLevel->miniGames.front().stageIDs, LevelMode::BonusLevel}, "BonusLevel");
+}
+
+void LevelManager::PreparePrevLevel() {
+    LevelSaveData::DecreaseMiniGame();
+}
+
+void LevelManager::CreateLevelRuntime(const MiniGame& game, std::string_view levelName) {
+    GameManager::Instance().UpdateLevelMode(game.levelMode);
+    activeLevel = runtimeLevelCreator->CreateLevel(game.stageIDs, levelName, game.levelMode);
+    CreatePlayers();
+
+    isLevelStarted = false;
+    isLevelCompleted = false;
+    activeLevel->SetPlayers(*girlManager, manManager.Get());
+    activeLevel->UpdateCollectiblePriceTags(girlManager->GetMoney());
+    CheckLevelKeyState();
+    CheckCollectibleLoad();
+
+    activeLevel->OnPlayerFinishedRoad.Subscribe(this, &LevelManager::PlayerCompletedRoad);
+    activeLevel->OnPlayerFinish.Subscribe(this, &LevelManager::PlayerFinishedLevel);
+    activeLevel->OnLevelUpgradeCompleted.Subscribe(this, &LevelManager::OnPlayerUpgradeCompete);
+    activeLevel->OnPlayerMoneyChanged.Subscribe(this, &LevelManager::OnPlayerMoneyChanged);
+    NativeRateUsPopup::Show(LevelSaveData::GetTotalLevelCount());
+}
+
+void LevelManager::CreatePlayers() {
+    manManager = nullptr;
+    if (IsMode(LevelMode::Wedding, LevelMode::ManDress)) manManager = PlayerSaveHandler::GetMenPlayer().Instantiate();
+    girlManager = PlayerSaveHandler::GetGirlPlayer().Instantiate();
+    girlManager->OnManDressCollected.Subscribe(this, &LevelManager::OnManDressCollected);
+}
+
+void LevelManager::CheckLevelKeyState() {
+    if (!ABController::instance().CheckABState(ABController::ABState::Key)) return;
+    if (!IsMode(LevelMode::GirlDress, LevelMode::ManDress, LevelMode::Pool)) return;
+    if (*RemoteConfigs::KeyPercent >= engine::Random().Range(0, 100)) activeLevel->AddKey();
+}
+
+void LevelManager::CheckCollectibleLoad() {
+    if (IsMode(LevelMode::Wedding)) manManager->LoadCollectibles();
+    if (IsMode(LevelMode::Wedding, LevelMode::BreakingUp, LevelMode::ManDress, LevelMode::BonusLevel)) {
+        girlManager->LoadCollectibles();
+    }
+}
+
+void LevelManager::CheckCollectibleSave() {
+    if (IsMode(LevelMode::GirlDress)) girlManager->SaveCollectibles();
+    if (IsMode(LevelMode::ManDress)) manManager->SaveCollectibles();
+}
+
+void LevelManager::DestroyLevel() {
+    // Hidden at once: until the frame ends the old level would stand in the same place as the new one.
+    const auto remove = [](engine::Component* part) {
+        if (!part) return;
+        part->Hide();
+        part->Owner().Destroy();
+    };
+    remove(activeLevel.Get());
+    remove(manManager.Get());
+    remove(girlManager.Get());
+}
+
+void LevelManager::StartLevel() {
+    isLevelStarted = true;
+    OnLevelStarted.Raise(*activeLevel);
+    if (manManager) activeLevel->StartManControl(IsMode(LevelMode::Wedding));
+    activeLevel->StartGirlControl();
+}
+
+void LevelManager::PlayerCompletedRoad(PlayerManager&) {
+    OnMiniGameFinished.Raise();
+    if (!GameManager::Instance().IsIdleLevel()) {
+        CompleteLevel(true, true);
+        return;
+    }
+    if (*RemoteConfigs::isAndroidExtraAdOn) StartRoutine(ShowRunnerEndInterSoon());
+    ReachedIdle();
+}
+
+engine::Routine LevelManager::ShowRunnerEndInterSoon() {
+    co_await engine::Seconds(kRunnerEndInterDelay);
+    if (GameManager::Instance().CurrentGameState() != GameState::Chest) ShowRunnerEndInter();
+}
+
+void LevelManager::ShowRunnerEndInter() {
+    GameAds::ShowInterstitial(this, [] {}, "runner_end", "in_game");
+}
+
+void LevelManager::ReachedIdle() {
+    girlManager->StopControl();
+    GameManager::Instance().OnIdleLevelStarted();
+    OnPlayerUpgradeCompete();
+}
+
+void LevelManager::PlayerFinishedLevel(bool isSuccess) {
+    OnMiniGameFinished.Raise();
+    CompleteLevel(isSuccess, true);
+}
+
+void LevelManager::OnPlayerUpgradeCompete() {
+    CompleteLevel(true, false);
+}
+
+void LevelManager::CompleteLevel(bool isSuccess, bool defaultDelay) {
+    if (!activeLevel || isLevelCompleted) return;
+    isLevelCompleted = true;
+    Fire_OnLevelFinished(isSuccess, defaultDelay);
+}
+
+void LevelManager::Fire_OnLevelFinished(bool success, bool defaultDelay) {
+    engine::Log::Info("Fire_OnLevelFinished");
+    OnLevelFinished.Raise(*activeLevel, success, defaultDelay);
+    if (!success) return;
+
+    CheckCollectibleSave();
+    if (!IsMode(LevelMode::BonusLevel)) OnCompleteMiniGame();
+}
+
+void LevelManager::OnCompleteMiniGame() {
+    if (LevelSaveData::IncreaseMiniGame() < std::ssize(GetCurrentLoop().miniGames)) return;
+
+    engine::Log::Info("Loop Completed");
+    LevelSaveData::IncreaseLoopIndex(static_cast<int>(allLoops.size()));
+    LevelSaveData::SetMiniGame(0);
+    // In the bonus group the outfits must last until the bonus level has been played or skipped.
+    if (!ABController::instance().CheckABState(ABController::ABState::BonusLevel)) OnLoopFinished.Raise();
+}
+
+void LevelManager::OnPlayerMoneyChanged(int collected, int balance) {
+    activeLevel->UpdateCollectiblePriceTags(balance);
+    GameManager::Instance().CurrenyCollected(collected, girlManager->GetPlayerTransform());
+}
+
+void LevelManager::OnManDressCollected(int id, bool isGood) {
+    manManager->StartManDressAnim();
+    manManager->OpenAccessory(id, isGood);
+}
+
+void LevelManager::StartBadSmell() {
+    ForActivePlayers(&PlayerManager::StartBadSmell);
+}
+
+void LevelManager::StartBadFootPrint() {
+    ForActivePlayers(&PlayerManager::StartBadFootPrint);
+}
+
+void LevelManager::ForActivePlayers(void (PlayerManager::*action)()) {
+    for (PlayerManager* player : {manManager.Get(), girlManager.Get()}) {
+        if (player && player->IsActive()) (player->*action)();
+    }
+}
+
+engine::Vec3 LevelManager::GetEndPointOfLevel() const {
+    return activeLevel->GetFinishController()->Owner().Position();
+}
+
+}  // namespace RazivaRevorevu::Scripts::Level

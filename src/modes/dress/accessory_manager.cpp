@@ -1,0 +1,98 @@
+#include "modes/dress/accessory_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/describe/fields.h"
+#include "modes/dress/accessories.h"
+
+namespace {
+
+void EmptySlotOf(const AccessoryBase& piece) {
+    for (const auto& shown : piece.Owner().Parent()->AllBelow<AccessoryBase>()) shown->CloseAccessory();
+}
+
+void PutOn(AccessoryBase& piece) {
+    EmptySlotOf(piece);
+    piece.OpenAccessory();
+}
+
+}  // namespace
+
+void AccessoryManager::Describe(engine::Fields<AccessoryManager>& fields) {
+    ENGINE_FIELDS(fields, badStartAccessorys, menWeddingAccessories, goodStartHair, goodStartDress);
+}
+
+void AccessoryManager::OnCreate() {
+    accessories = Owner().AllBelow<AccessoryBase>(engine::Hidden::Include);
+}
+
+void AccessoryManager::OpenAccessory(int id, bool isGoodVersion) {
+    for (const auto& piece : accessories) {
+        if (piece->CheckAccessoryID(id, isGoodVersion)) return PutOn(*piece);
+    }
+    engine::Log::Error("OpenAccessory Error ID : {}", id);
+}
+
+void AccessoryManager::CloseAllAccessorys() {
+    for (const auto& piece : accessories) {
+        if (!piece->IsDefault()) piece->CloseAccessory();
+    }
+    for (const auto& piece : accessories) {
+        if (piece->IsDefault()) piece->OpenAccessory();
+    }
+}
+
+void AccessoryManager::OpenMenWeddingAccessorys() {
+    for (const auto& piece : menWeddingAccessories) OpenAccessory(piece->GetAccessoryID(), true);
+}
+
+void AccessoryManager::OpenGoodStartHair() {
+    PutOn(*goodStartHair);
+}
+
+void AccessoryManager::OpenGoodStartDress() {
+    PutOn(*goodStartDress);
+}
+
+void AccessoryManager::OpenBadStartAccessorys() {
+    for (const auto& piece : badStartAccessorys) EmptySlotOf(*piece);
+    for (const auto& piece : badStartAccessorys) piece->OpenAccessory();
+}
+
+const std::vector<int>& AccessoryManager::GetCollectedItems() {
+    collectedItems.clear();
+    for (const CollectibleSaveData& piece : GetCollectedSaveData()) collectedItems.push_back(piece.ID);
+    return collectedItems;
+}
+
+PlayerSaveData::Outfit AccessoryManager::GetCollectedSaveData() const {
+    PlayerSaveData::Outfit worn;
+    for (const auto& piece : accessories) {
+        if (!piece->Owner().IsActive() || piece->IsDefault()) continue;
+        const int id = piece->GetAccessoryID();
+        if (std::ranges::count(worn, id, &CollectibleSaveData::ID) == 0) worn.push_back({id, piece->IsGood()});
+    }
+    return worn;
+}
+
+void AccessoryManager::SaveGirlCollectedItems() const {
+    PlayerSaveData::SaveGirlCollectedItems(GetCollectedSaveData());
+}
+
+void AccessoryManager::SaveManCollectedItems() const {
+    PlayerSaveData::SaveManCollectedItems(GetCollectedSaveData());
+}
+
+void AccessoryManager::LoadGirlCollectedItems() {
+    Wear(PlayerSaveData::LoadGirlCollectedItems());
+}
+
+void AccessoryManager::LoadManCollectedItems() {
+    const PlayerSaveData::Outfit outfit = PlayerSaveData::LoadManCollectedItems();
+    engine::Log::Info("{}", outfit.size());
+    if (outfit.empty()) OpenMenWeddingAccessorys();
+    Wear(outfit);
+}
+
+void AccessoryManager::Wear(const PlayerSaveData::Outfit& outfit) {
+    for (const CollectibleSaveData& piece : outfit) OpenAccessory(piece.ID, piece.isGood);
+}
