@@ -26,7 +26,7 @@ int LevelSaveData::GetTotalLevelCount() {
 
 void LevelSaveData::SetTotalLevelCount(int level) {
     Store(TotalLevelCount, level);
-    GameAnalytics::UpdateLevel(GetLevelNumber());
+    GameReports::UpdateLevel(GetLevelNumber());
 }
 
 int LevelSaveData::IncreaseTotalLevelCount() {

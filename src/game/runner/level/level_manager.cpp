@@ -210,6 +210,7 @@ void LevelManager::OnPlayerMoneyChanged(int collected, int balance) {
 }
 
 void LevelManager::OnManDressCollected(int id, bool isGood) {
+    if (!manManager) return;
     manManager->StartManDressAnim();
     manManager->OpenAccessory(id, isGood);
 }

@@ -1,0 +1,214 @@
+#include "game/flow/game_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/debug/console.h"
+#include "engine/describe/fields.h"
+#include "engine/engine.h"
+#include "engine/render/render_settings.h"
+#include "engine/storage/preferences.h"
+#include "game/config/remote_configs.h"
+#include "game/flow/game_marketing.h"
+#include "game/flow/gameplay_controller.h"
+#include "game/runner/camera/camera_controller.h"
+#include "game/runner/feedback/vibration_manager.h"
+#include "game/runner/level/level_manager.h"
+#include "game/save/chest_reward_data.h"
+#include "game/save/level_save_data.h"
+#include "game/save/player_save_data.h"
+#include "marketing/core/marketing_sdk.h"
+#include "marketing/core/remote_config/remote_config_manager.h"
+#include "utilities/services/dynamic_settings.h"
+
+using Vornic::MarketingSDK::Core::MarketingSDK;
+
+namespace {
+
+constexpr std::string_view kVibrationKey = "IsVibrationEnabled";
+constexpr int kKeysForChestRoom = 3;
+constexpr float kChestRewardDelay = 1;
+
+}  // namespace
+
+void GameManager::Describe(engine::Fields<GameManager>& fields) {
+    ENGINE_FIELDS(fields, gameplayController, dynamicSettings, levelManager, abController, useItemTurn,
+                  badSmellParticle, badFootPrintParticle, girlCharacterType, manCharacterType);
+}
+
+void GameManager::OnCreate() {
+    *current = this;
+    engine::Console::VisibilityChanged().Subscribe(this, &GameManager::DebugConsole_PanelVisibilityChanged);
+    GameReports::UpdateLevel(LevelSaveData::GetLevelNumber());
+}
+
+void GameManager::OnFirstFrame() {
+    levelManager->OnLoopFinished.Subscribe(this, &GameManager::OnLoopFinished);
+    levelManager->OnMiniGameFinished.Subscribe(this, &GameManager::OnMiniGameFinished);
+    gameplayController->OnGameplayFinished.Subscribe(this, &GameManager::GameplayController_OnGameplayFinished);
+    dynamicSettings->OnTestFinished.Subscribe(this, &GameManager::DynamicSettings_OnTestFinished);
+
+    VibrationManager::SetHapticsActive(IsVibrationEnabled());
+    GameAds::HideBanner();
+    ChangeCurrentGameState(GameState::Loading);
+    CalculateGameTheme();
+}
+
+void GameManager::OnFrame() {
+    if (engine::Input::WasKeyPressed(badSmellParticle)) levelManager->StartBadSmell();
+    if (engine::Input::WasKeyPressed(badFootPrintParticle)) levelManager->StartBadFootPrint();
+}
+
+void GameManager::InitializeAfterLoading() {
+    engine::Application::SetFrameRateCap(*RemoteConfigs::TargetFrameRate);
+    if (auto* remoteConfig = MarketingSDK::RemoteConfig()) remoteConfig->SetLoadingCompleted();
+    dynamicSettings->Initialize(*RemoteConfigs::PerformanceMinFPS, 0);
+    abController->UpdateABData(*RemoteConfigs::CurrentABID);
+    levelManager->InitializeLevelLoopData();
+    ChangeCurrentGameState(GameState::Saga);
+}
+
+bool GameManager::IsLoadingFinished() const {
+    return currentGameState != GameState::None && currentGameState != GameState::Loading;
+}
+
+CharacterTypes GameManager::CharacterTypeOf(ControllerType character) const {
+    return character == ControllerType::man ? manCharacterType : girlCharacterType;
+}
+
+CameraController& GameManager::Cameras() const {
+    return gameplayController->Cameras();
+}
+
+bool GameManager::IsVibrationEnabled() const {
+    return engine::Preferences::GetInt(kVibrationKey, 1) == 1;
+}
+
+void GameManager::SetVibrationEnabled(bool enabled) {
+    if (enabled == IsVibrationEnabled()) return;
+    engine::Preferences::SetInt(kVibrationKey, enabled ? 1 : 0);
+    VibrationManager::SetHapticsActive(enabled);
+}
+
+void GameManager::ChangeCurrentGameState(GameState newGameState) {
+    const GameState oldState = std::exchange(currentGameState, newGameState);
+    OnGameStateChanged.Raise(oldState, newGameState);
+    if (newGameState == GameState::Saga) StartSaga();
+}
+
+void GameManager::StartSaga() {
+    OnSagaComplete();
+}
+
+void GameManager::OnSagaComplete() {
+    gameplayController->CreateCurrentLevel();
+    ChangeCurrentGameState(GameState::Menu);
+}
+
+void GameManager::StartGameplay() {
+    gameplayController->StartGameplay();
+    ChangeCurrentGameState(GameState::Gameplay);
+}
+
+void GameManager::StartBonusLevel() {
+    gameplayController->CreateBonusLevel();
+    ChangeCurrentGameState(GameState::Menu);
+}
+
+void GameManager::SkipBonusLevel() {
+    OnLoopFinished();
+    StartSaga();
+}
+
+void GameManager::StartWeddingCamera() {
+    Cameras().StartWeddinFinalCamera();
+}
+
+void GameManager::OnMiniGameFinished() {
+    engine::Log::Info("OnMiniGameFinished {}", PlayerSaveData::GetKeyCount());
+    if (PlayerSaveData::GetKeyCount() < kKeysForChestRoom) return;
+
+    isChestRewardEarned = false;
+    isChestADSSuccess = false;
+    PlayerSaveData::ResetKeyCount();
+    ChangeCurrentGameState(GameState::Chest);
+}
+
+void GameManager::OnChestRewardedEarned() {
+    engine::Log::Info("OnChestRewardedEarned");
+    isChestRewardEarned = true;
+}
+
+void GameManager::OnChestCompleted() {
+    engine::Log::Info("OnChestCompleted");
+    if (isChestRewardEarned) StartRoutine(UnlockChestReward());
+    if (!isChestADSSuccess && IsIdleLevel()) levelManager->ShowRunnerEndInter();
+    ChangeCurrentGameState(GameState::Gameplay);
+    OnPlayerStartIdle.Raise();
+}
+
+engine::Routine GameManager::UnlockChestReward() {
+    co_await engine::Seconds(kChestRewardDelay);
+    ChestRewardData::IncreaseReward();
+}
+
+void GameManager::GameplayController_OnGameplayFinished(bool success) {
+    ChangeCurrentGameState(success ? GameState::FinishSuccess : GameState::FinishFail);
+}
+
+void GameManager::RetryGameplay() {
+    gameplayController->CreateCurrentLevel();
+    ChangeCurrentGameState(GameState::Menu);
+}
+
+void GameManager::ContinueFailGameplay() {
+    levelManager->OnCompleteMiniGame();
+    FullyFinishGameplay("finish_fail");
+}
+
+void GameManager::FullyFinishGameplay(std::string_view gameScreen) {
+    if (levelMode == LevelMode::BonusLevel) {
+        OnLoopFinished();
+    } else {
+        LevelSaveData::IncreaseTotalLevelCount();
+    }
+    const auto onClosed = [this] { OnInterComplete(); };
+    GameAds::ShowInterstitial(this, onClosed, "level_finish", gameScreen);
+}
+
+void GameManager::OnInterComplete() {
+    ChangeCurrentGameState(GameState::Saga);
+}
+
+void GameManager::OnLoopFinished() {
+    PlayerSaveData::ClearGirlSaveData();
+    PlayerSaveData::ClearManSaveData();
+    LevelSaveData::IncreaseTheme(kActiveThemeCount);
+    CalculateGameTheme();
+}
+
+void GameManager::CalculateGameTheme() {
+    gameTheme = static_cast<GameTheme>(LevelSaveData::GetThemeIndex() % kActiveThemeCount);
+}
+
+void GameManager::OnUpgradeItemAdsRequest(Payable& item, std::string_view adName) {
+    OnItemAdsRequest.Raise(item, adName);
+}
+
+void GameManager::OnUpgradeItemAdsRequestFromRewardedArea(Payable& item, std::string_view adName, Picture sprite,
+                                                          std::string_view text, float WHMultiplier) {
+    OnItemAdsRequestFromRewardedArea.Raise(item, adName, std::move(sprite), text, WHMultiplier);
+}
+
+void GameManager::OnUpgradeItemAdsRequestFromRewardedAreaWithList(Payable& item, std::string_view adName,
+                                                                  Picture sprite, std::string_view text,
+                                                                  const RewardedList& allUpgradeList,
+                                                                  float WHMultiplier) {
+    OnItemAdsRequestFromRewardedAreaWithList.Raise(item, adName, std::move(sprite), text, allUpgradeList, WHMultiplier);
+}
+
+void GameManager::DynamicSettings_OnTestFinished(bool testPassed) {
+    if (!testPassed) engine::RenderSettings::Current().shadows = false;
+}
+
+void GameManager::DebugConsole_PanelVisibilityChanged(bool isVisible) {
+    engine::Time::SetScale(isVisible ? 0 : 1);
+}

@@ -1,0 +1,17 @@
+#include "game/register_types.h"
+
+#include "engine/debug/console.h"
+#include "engine/describe/registry.h"
+#include "game/config/remote_configs.h"
+#include "game/debug/debug_options.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/gameplay_controller.h"
+
+void Game::RegisterTypes(engine::Registry& registry) {
+    registry.Add<GameManager, GameplayController, ABController, RemoteConfigs>();
+    registry.OnLoad(engine::LoadMoment::AfterFirstScene, [] { engine::Console::AddSheet(DebugOptions::Current()); });
+
+    RegisterRunnerTypes(registry);
+    RegisterDressTypes(registry);
+    RegisterPropTypes(registry);
+}

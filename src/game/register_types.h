@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/describe/forward.h"
+
+namespace Game {
+
+/// The flow, the runner, the level modes and the idle area.
+void RegisterTypes(engine::Registry& registry);
+
+// One for each folder, in its register_types.cpp.
+void RegisterRunnerTypes(engine::Registry& registry);
+void RegisterDressTypes(engine::Registry& registry);
+void RegisterPropTypes(engine::Registry& registry);
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/forward.h"
+#include "game/game_enums.h"
+
+namespace RazivaRevorevu::Scripts::Level {
+
+/// The look of the road in one mode.
+struct RoadData {
+    static void Describe(engine::Fields<RoadData>& fields);
+
+    LevelMode levelMode = LevelMode::GirlDress;
+    engine::Asset<engine::Mesh> roadMesh;
+    std::vector<engine::Asset<engine::Material>> roadMaterials;
+};
+
+/// Turns a string of stage ids into a level: stages laid end to end, and after them the platforms of the mode.
+class RuntimeLevelCreator : public engine::Component {
+public:
+    static void Describe(engine::Fields<RuntimeLevelCreator>& fields);
+
+    /// Without a game manager the level is only the road, for a look at it.
+    Level& CreateLevel(std::string_view stages, std::string_view levelName, LevelMode levelMode);
+
+private:
+    void OnCreate() override;
+    void CheckRoadsData() const;
+
+    StageBase& InstantiateRoad(const engine::Template<StageBase>& stage);
+    void UpdateRoads(LevelMode levelMode);
+    void CreatePlatforms(LevelMode levelMode);
+    /// Puts a new child of the level at the end of the road so far, facing along it.
+    void PlaceAtRoadEnd(engine::Object& platform) const;
+    void CreateFinishPlatform(const engine::Template<FinishController>& platform);
+
+    engine::Template<Level> sampleLevel;
+    engine::Template<FinishController> weddingPlatform;
+    engine::Template<FinishController> poolPlatform;
+    engine::Ref<StageBase> startStage;  ///< The piece in the scene where every road begins.
+    std::vector<RoadData> roadsData;
+
+    std::vector<engine::Ref<StageBase>> currentStages;
+    engine::Ref<engine::Spline> _lastSpline;
+    engine::Ref<Level> _level;
+    engine::Ref<FinishController> currentFinishController;
+};
+
+}  // namespace RazivaRevorevu::Scripts::Level

@@ -1,0 +1,180 @@
+#include "engine/core/log.h"
+#include "engine/particles/particle_system.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/camera/camera_controller.h"
+#include "game/runner/collectible/road_items.h"
+#include "game/runner/feedback/particle_manager.h"
+#include "game/runner/feedback/player_animation_controller.h"
+#include "game/runner/feedback/vibration_manager.h"
+#include "game/runner/gate/gate_base.h"
+#include "game/runner/player/player_collision_detector.h"
+#include "game/runner/player/player_manager.h"
+#include "modes/dress/accessory_manager.h"
+#include "modes/dress/collectible_manager.h"
+#include "modes/dress/dress_controller.h"
+#include "modes/props/jump_platform.h"
+#include "modes/props/wedding_swing.h"
+
+namespace {
+
+using GirlCategory = CollectibleManager::GirlCategory;
+
+constexpr int kObstacleFine = 100;
+
+/// Not positive when no catalogue piece of the category is worn.
+int WornID(AccessoryManager& accessories, GirlCategory category) {
+    return CollectibleManager::instance().GetGirlCollectedItemID(accessories.GetCollectedItems(), category);
+}
+
+}  // namespace
+
+void PlayerManager::SubscribeToSensor() {
+    PlayerCollisionDetector& sensor = *playerCollisionDetector;
+    sensor.OnCollectibleCollected.Subscribe(this, &PlayerManager::ItemCollected);
+    sensor.OnPassedFromGate.Subscribe(this, &PlayerManager::GatePassed);
+    sensor.OnSmellPassed.Subscribe(this, &PlayerManager::OnSmellPassed);
+    sensor.OnHairChangerPassed.Subscribe(this, &PlayerManager::OnHairColorChangerPassed);
+    sensor.OnBadHairMakerPassed.Subscribe(this, &PlayerManager::OnBadVisualMaker);
+    sensor.OnDressCleanerPassed.Subscribe(this, &PlayerManager::OnGoodVisualMaker);
+    sensor.OnBadDressMakerPassed.Subscribe(this, &PlayerManager::OnBadVisualMaker);
+    sensor.OnObstacleHit.Subscribe(this, &PlayerManager::PlayerHitObstacle);
+    sensor.OnEnterSwingPlatform.Subscribe(this, &PlayerManager::OnSwingPlatformEntered);
+    sensor.OnHitJumpPlatform.Subscribe(this, &PlayerManager::OnHitJump);
+}
+
+void PlayerManager::GatePassed(GateBase& gate) {
+    if (!PlayerSaveData::CheckMoneyBalance(gate.Price())) return;
+    gate.Pass();
+    OnPassedFromGate.Raise(gate);
+    UseMoney(gate.Price(), true);
+    VibrationManager::StartHaptic(HapticType::SoftImpact);
+}
+
+// Of the two haptics of an item, its own in Collect and the one asked for here, only the first is felt.
+void PlayerManager::ItemCollected(CollectibleItemBase& item) {
+    const CollectibleBase* visual = item.GetCollectible();
+    if (!visual) return;
+    switch (visual->collectibleType) {
+        case CollectibleTypeBase::Currency: return CurrencyCollected(item);
+        case CollectibleTypeBase::GirlDress:
+        case CollectibleTypeBase::ManDress: return OutfitTouched(item, *visual);
+        case CollectibleTypeBase::Key: return KeyCollected(item);
+        default: return;
+    }
+}
+
+void PlayerManager::CurrencyCollected(CollectibleItemBase& item) {
+    if (dynamic_cast<CurrencyCollectibleItem&>(item).IsTax()) {
+        PlayHitParticle();
+        UseMoney(item.Price(), true);
+        VibrationManager::StartHaptic(HapticType::HeavyImpact);
+    } else {
+        AddMoney(item.Price(), true);
+        VibrationManager::StartHaptic(HapticType::SoftImpact);
+    }
+    item.Collect();
+}
+
+void PlayerManager::OutfitTouched(CollectibleItemBase& item, const CollectibleBase& piece) {
+    if (PlayerSaveData::CheckMoneyBalance(item.Price())) {
+        item.Collect();
+        VibrationManager::StartHaptic(HapticType::SoftImpact);
+        if (piece.collectibleType == CollectibleTypeBase::ManDress) {
+            OnManDressCollected.Raise(piece.ID(), item.UsesGoodVersion());
+        } else {
+            OpenAccessory(piece.ID(), item.UsesGoodVersion());
+        }
+        UseMoney(item.Price(), true);
+    }
+    if (GameManager::Instance().UseItemTurn()) AnimationController->TurnCharacter();
+}
+
+void PlayerManager::KeyCollected(CollectibleItemBase& item) {
+    PlayerSaveData::IncreaseKeyCount();
+    engine::Log::Info("Key collected");
+    VibrationManager::StartHaptic(HapticType::SoftImpact);
+    item.Collect();
+}
+
+void PlayerManager::PlayerHitObstacle(const std::vector<engine::Ref<engine::Collider>>& /*colliders*/) {
+    const SplineControllerBase* active = controllerBase.Get();
+    if (!active) return;
+
+    if (active == dressController.Get()) {
+        UseMoney(kObstacleFine, true);
+        PlayHitParticle();
+        AnimationController->HitObstalceWalking();
+        dressController->OnPlayerHitObstacle();
+    }
+}
+
+void PlayerManager::PlayHitParticle() {
+    if (hitParticle) hitParticle->Play();
+}
+
+void PlayerManager::OnSmellPassed(bool isGood) {
+    isGood ? StartGoodSmell() : StartBadSmell();
+}
+
+void PlayerManager::OnHairColorChangerPassed() {
+    const CollectibleManager& catalogue = CollectibleManager::instance();
+    const std::vector<int>& worn = accessoryManager->GetCollectedItems();
+    const int hair = isManPrefab ? catalogue.GetMenHairVariant(worn) : catalogue.GetGirlHairVariant(worn);
+    if (hair <= 0) return;
+
+    VibrationManager::StartHaptic(HapticType::Success);
+    OpenAccessory(hair, true);
+    if (!isManPrefab) particleManager->StartHairChangerParticle();
+}
+
+void PlayerManager::OnBadVisualMaker() {
+    VibrationManager::StartHaptic(HapticType::Failure);
+    const int hair = WornID(*accessoryManager, GirlCategory::Hair);
+    OpenAccessory(hair > 0 ? hair : CollectibleManager::instance().GetRandomBadHair(), false);
+    const int dress = WornID(*accessoryManager, GirlCategory::Dress);
+    dress > 0 ? OpenAccessory(dress, false) : accessoryManager->OpenBadStartAccessorys();
+    particleManager->StartMudParticle();
+}
+
+void PlayerManager::OnGoodVisualMaker() {
+    VibrationManager::StartHaptic(HapticType::LightImpact);
+    const int hair = WornID(*accessoryManager, GirlCategory::Hair);
+    hair > 0 ? OpenAccessory(hair, true) : accessoryManager->OpenGoodStartHair();
+    const int dress = WornID(*accessoryManager, GirlCategory::Dress);
+    dress > 0 ? OpenAccessory(dress, true) : accessoryManager->OpenGoodStartDress();
+    StopBadSmell();
+    particleManager->StartShowerParticle();
+}
+
+void PlayerManager::OnHitJump(JumpPlatform& pad) {
+    controllerBase->Jump(pad.jumpForce, pad.forwardBackForce, pad.downForceRatio);
+}
+
+void PlayerManager::OnSwingPlatformEntered(WeddingSwing& swing) {
+    if (swing.collisionState == WeddingSwing::SwingState::exit) {
+        AnimationController->StopSwing();
+        dressController->StopSwing();
+    } else {
+        AnimationController->StartSwing();
+        dressController->StartSwing(swing);
+    }
+}
+
+void PlayerManager::IceSlideStart() {
+    AnimationController->SlideOnIce();
+    controllerBase->Slide();
+    particleManager->SlideOnIce();
+}
+
+void PlayerManager::IceSlideStop() {
+    PlayerContinueMoving();
+    AnimationController->FinishSliding();
+    controllerBase->DontSlide();
+    particleManager->SlideFinishedOnIce();
+}
+
+void PlayerManager::OnControllerAirStateChanged(AirState state) {
+    const bool flying = state == AirState::onAir;
+    GameManager::Instance().Cameras().SetWindFXState(flying);
+    flying ? AnimationController->StartFall() : PlayerContinueMoving();
+}

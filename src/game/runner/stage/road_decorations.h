@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/forward.h"
+
+/// A drum in the road that rolls about its forward axis, in the colours of the mode's road.
+class RotatingPlatform : public engine::Component {
+public:
+    static void Describe(engine::Fields<RotatingPlatform>& fields);
+
+    void UpdateMaterial(const engine::Asset<engine::Material>& material);
+
+private:
+    void OnFrame() override;
+
+    float turnSpeed = 0;  ///< Degrees a second.
+    engine::Ref<engine::MeshRenderer> groundPlatform;
+    engine::Ref<engine::MeshRenderer> turnPlatform;
+};
+
+/// Scrolls the texture of the particle effect on its object. Effects that share the material scroll together.
+class MaterialOffsetUpdater : public engine::Component {
+public:
+    static void Describe(engine::Fields<MaterialOffsetUpdater>& fields);
+
+private:
+    void OnCreate() override;
+    void OnAfterFrame() override;
+
+    float speed = 0;  ///< Texture heights a second.
+
+    engine::Asset<engine::Material> mat;
+    float currentOfset = 0;
+};
+
+/// The branches of a fork in the road.
+class JunctionData : public engine::Component {
+public:
+    static void Describe(engine::Fields<JunctionData>& fields);
+
+    std::vector<engine::Ref<engine::Spline>> junctions;
+    engine::Ref<engine::Transform> camTarget;
+};

@@ -1,0 +1,103 @@
+#include "modes/dress/wedding_controller.h"
+
+#include "engine/describe/fields.h"
+#include "engine/spline/spline.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/camera/camera_controller.h"
+#include "game/runner/player/player_manager.h"
+#include "game/runner/stage/finish_controller.h"
+
+namespace RazivaRevorevu::Scripts::Player {
+
+namespace {
+
+constexpr float kAisleSpeedMultiplier = 1.1f;
+constexpr float kIdleRoadSpeedMultiplier = 0.7f;
+constexpr float kCentringRate = 5;
+constexpr float kKissTime = 2.5f;
+
+}  // namespace
+
+void WeddingController::Describe(engine::Fields<WeddingController>& fields) {
+    fields.Base<SplineControllerBase>();
+    ENGINE_FIELDS(fields, weddingCollider, weddingTrackeOffset, startOffset, min, max);
+}
+
+void WeddingController::SetCamera() {
+    if (_manager->ActiveType() != ControllerType::girl) return;
+    if (weddingCollider) weddingCollider->Show();
+    GameManager::Instance().Cameras().SetTargets(CameraType::WeddingCamera, tracker);
+}
+
+void WeddingController::OnInit() {
+    _offset = startOffset;
+    _speedMultiplier = kAisleSpeedMultiplier;
+    PlaceSideways(true);
+    _manager->StartUpLayerAnim();
+}
+
+void WeddingController::StartPlaying() {
+    SplineControllerBase::StartPlaying();
+    _minOffset = min;
+    _maxOffset = max;
+}
+
+void WeddingController::OnFrame() {
+    if (!IsMoving()) return;
+    Move();
+    if (!isActive) return;  // The idle area has taken the bride over.
+
+    if (roadCompleted) {
+        _offset = engine::Lerp(_offset, 0.0f, engine::Time::Delta() * kCentringRate);
+    } else {
+        UpdateOffset(1);
+    }
+    PlaceSideways(false);
+    _manager->Owner().SetUp(engine::kUp);
+}
+
+void WeddingController::PlaceSideways(bool force) {
+    MoveHorizontal(force);
+    tracker->SetLocalX(tracker->LocalPosition().x + weddingTrackeOffset);
+}
+
+void WeddingController::OnReachFinal() {
+    if (isKissCompleted) return SplineControllerBase::OnReachFinal();
+    if (roadCompleted) {
+        StartRoutine(KissAndWalkOn());
+        return;
+    }
+    _manager->StopUpLayerAnim();
+    GameManager::Instance().StartWeddingCamera();
+    roadCompleted = true;
+    _delta = 0;  // The last drag would go on turning the head.
+    ContinueControl(_manager->IsManManager() ? _finishController->manRoad : _finishController->girlRoad);
+}
+
+engine::Routine WeddingController::KissAndWalkOn() {
+    _isRoadFinished = true;
+    isKissCompleted = true;
+    _manager->StartWeddingFinal();
+    co_await engine::Seconds(kKissTime);
+    if (_manager->IsManManager()) co_return;
+
+    GameManager::Instance().Cameras().SetIdleCameraTargets(Owner());
+    _speedMultiplier = kIdleRoadSpeedMultiplier;
+    _isRoadFinished = false;
+    _manager->ResetWeddingFinal();
+    _manager->StartSagaWalk();
+    ContinueControl(_finishController->idleRoad);
+}
+
+void WeddingController::ContinueControl(engine::Ref<engine::Spline> road) {
+    currentSpline = road;
+    const engine::SplineSample nearest = road->Project(Owner().Position());
+    const engine::Vec3 toRoad = engine::Flat(nearest.position - Owner().Position());
+    const float shift = glm::dot(toRoad, nearest.right) > 0 ? -glm::length(toRoad) : glm::length(toRoad);
+
+    Move();
+    _offset = _currentOffset = player->LocalPosition().x + shift;
+    player->SetLocalX(_offset);
+}
+
+}  // namespace RazivaRevorevu::Scripts::Player
