@@ -1,7 +1,7 @@
 #include "app/register_types.h"
 
+#include "game/register_types.h"
 #include "marketing/core/register_types.h"
-
 #include "utilities/register_types.h"
 #include "widgets/register_types.h"
 
@@ -11,6 +11,7 @@ void RegisterTypes(engine::Registry& registry) {
     Vornic::UI::Widgets::RegisterTypes(registry);
     Vornic::Utility::GenericUtilities::RegisterTypes(registry);
     Vornic::MarketingSDK::Core::RegisterTypes(registry);
+    Game::RegisterTypes(registry);
 }
 
 }  // namespace app

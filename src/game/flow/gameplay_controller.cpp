@@ -40,7 +40,8 @@ void GameplayController::CreateBonusLevel() {
 void GameplayController::StartGameplay() {
     levelManager->StartLevel();
     _lastStartTime = engine::Time::Now();
-    GameReports::LogLevelEvent(LevelSaveData::GetLevelNumber(), levelManager->GetCurrentLevelID(), LevelStatus::Start, 0);
+    GameReports::LogLevelEvent(LevelSaveData::GetLevelNumber(), levelManager->GetCurrentLevelID(), LevelStatus::Start,
+                               0);
     OnGameplayStarted.Raise();
 }
 

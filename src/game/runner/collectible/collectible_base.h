@@ -29,7 +29,7 @@ public:
     engine::Asset<engine::Sprite> doorIcon;  ///< Shown on a groom-outfit door.
 
 private:
-    int _id = 0;  ///< "id" in content.
+    int _id = 0;                           ///< "id" in content.
     engine::Ref<engine::Object> goodItem;  ///< By default its own object.
     engine::Ref<engine::Object> badItem;   ///< May be missing.
 

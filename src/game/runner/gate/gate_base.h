@@ -39,7 +39,7 @@ public:
     GateType GetGateType() const { return gateType; }
 
 protected:
-    int _price = 0;      ///< "price" in content.
+    int _price = 0;       ///< "price" in content.
     bool _isGood = true;  ///< "isGood" in content.
     GateType gateType = GateType::Wedding;
 };

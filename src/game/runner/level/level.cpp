@@ -30,7 +30,8 @@ void Level::SetPlayers(PlayerManager& girlManager, PlayerManager* manManager) {
     girlManager.SetPlayers(finishController, currentStages);
 
     SplineControllerBase& controller = *girlManager.ControllerBase();
-    controller.OnReachedSplineEnd.Subscribe(this, [this](PlayerManager& player) { OnPlayerFinishedRoad.Raise(player); });
+    controller.OnReachedSplineEnd.Subscribe(this,
+                                            [this](PlayerManager& player) { OnPlayerFinishedRoad.Raise(player); });
     controller.PlayerFailed.Subscribe(this, [this](bool isSuccess) { OnPlayerFinish.Raise(isSuccess); });
     RelayWalkerEvents(girlManager);
 

@@ -161,7 +161,8 @@ engine::Routine LevelManager::ShowRunnerEndInterSoon() {
 }
 
 void LevelManager::ShowRunnerEndInter() {
-    GameAds::ShowInterstitial(this, [] {}, "runner_end", "in_game");
+    GameAds::ShowInterstitial(
+        this, [] {}, "runner_end", "in_game");
 }
 
 void LevelManager::ReachedIdle() {

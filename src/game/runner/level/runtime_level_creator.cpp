@@ -71,7 +71,8 @@ StageBase& RuntimeLevelCreator::InstantiateRoad(const engine::Template<StageBase
     const engine::Vec3 start = _lastSpline ? _lastSpline->PositionAt(1) : engine::Vec3(0);
     StageBase& piece = stage.Instantiate({.parent = &_level->Owner(), .position = start});
     if (_lastSpline) {
-        const float bend = engine::SignedAngle(HeadingAt(piece.RoadSpline(), 0), HeadingAt(*_lastSpline, 1), engine::kUp);
+        const float bend =
+            engine::SignedAngle(HeadingAt(piece.RoadSpline(), 0), HeadingAt(*_lastSpline, 1), engine::kUp);
         if (std::abs(bend) >= kSmallestBend) piece.Owner().Rotate(engine::kUp, bend);
     }
     _lastSpline = piece.RoadSpline();
@@ -101,7 +102,8 @@ void RuntimeLevelCreator::CreateFinishPlatform(const engine::Template<FinishCont
 
 void RuntimeLevelCreator::PlaceAtRoadEnd(engine::Object& platform) const {
     platform.SetPosition(_lastSpline->LastPoint());
-    platform.Rotate(engine::kUp, engine::SignedAngle(platform.Forward(), _lastSpline->Evaluate(1).forward, engine::kUp));
+    platform.Rotate(engine::kUp,
+                    engine::SignedAngle(platform.Forward(), _lastSpline->Evaluate(1).forward, engine::kUp));
 }
 
 }  // namespace RazivaRevorevu::Scripts::Level

@@ -185,7 +185,8 @@ void SplineControllerBase::ResetOffsetPosition() {
 void SplineControllerBase::CheckSeparatorCollision() {
     const float radius = playerCollider->Radius() + data->checkRadiusOffset;
     std::array<engine::Collider*, 1> found{};
-    if (engine::Physics::OverlapSphere(player->Position(), radius, found, engine::MaskOf(Layers::Separator)) == 0) return;
+    if (engine::Physics::OverlapSphere(player->Position(), radius, found, engine::MaskOf(Layers::Separator)) == 0)
+        return;
 
     const engine::Collider& separator = *found.front();
     const float halfWidth = engine::Project(separator.WorldBounds().Size(), Owner().Right()).x / 2;
