@@ -11,6 +11,7 @@ void Game::RegisterTypes(engine::Registry& registry) {
     registry.Add<GameManager, GameplayController, ABController, RemoteConfigs>();
     registry.OnLoad(engine::LoadMoment::AfterFirstScene, [] { engine::Console::AddSheet(DebugOptions::Current()); });
 
+    RegisterScreenTypes(registry);
     RegisterRunnerTypes(registry);
     RegisterDressTypes(registry);
     RegisterPropTypes(registry);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "game/game_enums.h"
+#include "game/screens/ui_panel.h"
+
+namespace engine {
+class MusicSource;
+class TweenPlayer;
+}  // namespace engine
+class SettingsPopup;
+
+/// Names the level that lies ready behind it, and starts it.
+class MenuPanel : public UIPanel {
+public:
+    struct TitlePairs {
+        static void Describe(engine::Fields<TitlePairs>& fields);
+
+        std::string title;
+        LevelMode mode = LevelMode::GirlDress;
+    };
+
+    static void Describe(engine::Fields<MenuPanel>& fields);
+
+    engine::Ref<engine::Button> startButton;
+    engine::Ref<engine::Button> settingsButton;
+    engine::Ref<engine::Toggle> soundToggle;
+    engine::Ref<engine::Toggle> hapticToggle;
+
+private:
+    void OnCreate() override;
+    void OnInitialize() override;
+    void OnShowPanel() override;
+
+    void StartButtonClicked();
+    void SettingsButtonClicked();
+    void OnSoundValueChanged(bool value);
+    void OnHapticValueChanged(bool value);
+
+    engine::Ref<SettingsPopup> settingsPopup;
+    engine::Ref<engine::TweenPlayer> gameTag;  ///< Brings the title in.
+    engine::Ref<engine::Text> tagText;
+    std::vector<TitlePairs> pairs;
+    engine::Ref<engine::MusicSource> backGroundSource;
+};

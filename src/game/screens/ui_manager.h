@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/forward.h"
+#include "game/game_enums.h"
+
+class FinishFailPanel;
+class FinishSuccessPanel;
+class LoadingPanel;
+class MenuPanel;
+class SagaPanel;
+class UIPanel;
+
+/// Shows the one panel of the game's state, starts the game once loading has ended, and passes the game manager's
+/// events on to the panels.
+class UIManager : public engine::Component {
+public:
+    static void Describe(engine::Fields<UIManager>& fields);
+
+    /// `forceHide` also hides those that do not count as shown.
+    void HideAllPanels(bool forceHide);
+    void ShowPanel(UIPanel& panel);
+
+private:
+    void OnCreate() override;
+
+    /// Null for a state without one.
+    UIPanel* PanelOf(GameState state) const;
+    void GameManager_OnGameStateChanged(GameState oldState, GameState newState);
+    void LoadingPanel_OnLoadingFinished(bool extended);
+
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<LoadingPanel> loadingPanel;
+    engine::Ref<MenuPanel> menuPanel;
+    engine::Ref<FinishSuccessPanel> finishSuccessPanel;
+    engine::Ref<FinishFailPanel> finishFailPanel;
+    engine::Ref<SagaPanel> sagaPanel;
+
+    std::vector<engine::Ref<UIPanel>> allPanels;
+};
