@@ -122,11 +122,8 @@ private:
         if (Take("!")) return Bool(!Unary()->IsTrue());
         for (NodePtr value = Primary();;) {
             if (Take("[")) {
-                const double index = NumberOf(Choice());
+                value = ItemOf(*value, Choice());
                 Need("]");
-                if (index < 0 || index >= static_cast<double>(value->items.size()))
-                    Fail("an index is outside its list");
-                value = value->items[static_cast<std::size_t>(index)];
             } else if (Take(".")) {
                 value = value->Find(Name());
                 if (!value) Fail("no such member");
@@ -134,6 +131,18 @@ private:
                 return value;
             }
         }
+    }
+
+    /// Of a list by its number, or of an object by its key.
+    NodePtr ItemOf(const Node& holder, const NodePtr& key) const {
+        if (key->kind == Kind::Text) {
+            const NodePtr member = holder.Find(key->text);
+            if (!member) Fail("no such member");
+            return member;
+        }
+        const double index = NumberOf(key);
+        if (index < 0 || index >= static_cast<double>(holder.items.size())) Fail("an index is outside its list");
+        return holder.items[static_cast<std::size_t>(index)];
     }
 
     std::string_view Name() {
