@@ -1,0 +1,204 @@
+#include "analytics/caching/file_system_event_cacher.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <ranges>
+
+#include "analytics/core/constants.h"
+#include "analytics/core/quenfel_logs.h"
+#include "analytics/utilities/io_utils.h"
+#include "engine/storage/files.h"
+#include "engine/time/date_time.h"
+
+namespace Vornic::Quenfel::Caching {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TAG = "FileSystemEventCacher";
+constexpr std::string_view kFilePrefix = "events_";
+constexpr std::string_view kNameUpdated = "Events file name updated";
+
+class FileSystemCachedData : public IFileSystemCachedData {
+public:
+    FileSystemCachedData(fs::path fileInfo, std::vector<Json> read) : file(std::move(fileInfo)), events(std::move(read)) {}
+
+    const fs::path& FileInfo() const override { return file; }
+    const std::vector<Json>& Events() const override { return events; }
+
+private:
+    fs::path file;
+    std::vector<Json> events;
+};
+
+/// 0 for a name that is not ours.
+std::int64_t NumberOf(const fs::path& file) {
+    constexpr std::int64_t kBeyondAnyDate = 1'000'000'000'000;
+    const std::string name = file.filename().string();
+    std::int64_t number = 0;
+    if (name.starts_with(kFilePrefix)) std::from_chars(name.data() + kFilePrefix.size(), name.data() + name.size(), number);
+    return number < kBeyondAnyDate ? number : 0;
+}
+
+}  // namespace
+
+FileSystemEventCacher::FileSystemEventCacher(const Path& dataFolder, std::string_view passPhrase)
+    : ROOT_DIR(dataFolder / Constants::EVENT_CACHE_DIR), cipher(passPhrase) {
+    std::error_code error;  // a folder that can't be made shows at the first append
+    fs::create_directories(ROOT_DIR, error);
+    FetchCachedFiles();
+    SetCurrentEventCacheFilePath();
+    QuenfelLogs::Info(kNameUpdated, TAG);
+}
+
+void FileSystemEventCacher::FetchCachedFiles() {
+    std::vector<std::pair<std::int64_t, Path>> files;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ROOT_DIR, error)) {
+        if (entry.is_regular_file(error)) files.emplace_back(NumberOf(entry.path()), entry.path());
+    }
+    std::ranges::sort(files);
+    for (const auto& [number, file] : files) {
+        const std::string name = file.filename().string();
+        if (name.starts_with('.')) {
+            QuenfelLogs::Warning("File name can not start with dot(.) -> " + name, "FetchCachedFiles");
+            RemoveFile(file);
+        } else {
+            _cachedFiles.push_back(file);
+            lastFileNumber = std::max(lastFileNumber, number);
+        }
+    }
+}
+
+void FileSystemEventCacher::SetMaxEventCountInFile(int count) {
+    const std::lock_guard guard(lock);
+    _maxEventCountInFile = count;
+}
+
+void FileSystemEventCacher::SetCurrentEventCacheFilePath() {
+    const std::int64_t now = std::chrono::floor<std::chrono::seconds>(engine::DateTime::UtcNow().SinceUnixEpoch()).count();
+    // A number is used up by the first append, so that idle passes don't run ahead of the clock.
+    _currentEventCacheFilePath = ROOT_DIR / fmt::format("{}{}.dat", kFilePrefix, std::max(now, lastFileNumber + 1));
+    _eventCountInFile = 0;
+}
+
+void FileSystemEventCacher::AddFileToList(const Path& file) {
+    _cachedFiles.push_back(file);
+    lastFileNumber = NumberOf(file);
+}
+
+void FileSystemEventCacher::RemoveFileFromList(const Path& file) {
+    const auto listed = std::ranges::find(_cachedFiles, file.native(), &Path::native);
+    if (listed != _cachedFiles.end()) _cachedFiles.erase(listed);
+}
+
+void FileSystemEventCacher::RemoveFile(const Path& file) {
+    const std::lock_guard guard(lock);
+    RemoveFileFromList(file);
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
+void FileSystemEventCacher::CacheEvent(const Json& event) {
+    const std::string text = event.dump();
+    if (QuenfelLogs::Writes(LogLevel::Info)) QuenfelLogs::Info("Cache Event: " + text, TAG);
+    const std::string line = cipher.Encrypt(text) + '\n';
+
+    std::unique_lock guard(lock);
+    std::string failure;
+    try {
+        if (_eventCountInFile == 0) {
+            AddFileToList(_currentEventCacheFilePath);
+            fs::create_directories(ROOT_DIR);
+        }
+        Utilities::IOUtils::AppendStringToFile(_currentEventCacheFilePath, line);
+    } catch (const std::system_error& error) {
+        failure = error.what();
+    }
+    // A failed append may have left half a line, which would spoil the next one.
+    const bool startsNewFile = ++_eventCountInFile > _maxEventCountInFile || !failure.empty();
+    if (startsNewFile) SetCurrentEventCacheFilePath();
+    guard.unlock();
+
+    if (!failure.empty()) QuenfelLogs::Error("Couldn't cache event: " + failure, TAG);
+    if (startsNewFile) QuenfelLogs::Info(kNameUpdated, TAG);
+}
+
+std::vector<std::unique_ptr<ICachedData>> FileSystemEventCacher::GetEvents(std::stop_token stop) {
+    std::unique_lock guard(lock);
+    SetCurrentEventCacheFilePath();
+    const std::vector<Path> closedFiles = _cachedFiles;
+    guard.unlock();
+    QuenfelLogs::Info(kNameUpdated, TAG);
+
+    std::vector<std::unique_ptr<ICachedData>> batches;
+    for (const Path& file : closedFiles) {
+        if (stop.stop_requested()) break;
+        if (std::optional<std::vector<Json>> events = GetEventsFromFile(file)) {
+            batches.push_back(std::make_unique<FileSystemCachedData>(file, std::move(*events)));
+        } else {
+            RemoveFile(file);
+        }
+    }
+    return batches;
+}
+
+std::optional<std::vector<Json>> FileSystemEventCacher::GetEventsFromFile(const Path& file) {
+    QuenfelLogs::Info(fmt::format("Found '{}' File", file.filename().string()), TAG);
+    std::optional<std::string> text;
+    try {
+        const std::lock_guard guard(lock);
+        text = Utilities::IOUtils::ReadAllFromFile(file);
+        if (!text) throw std::runtime_error(file.string() + " is missing");
+    } catch (const std::exception& error) {
+        QuenfelLogs::Warning(fmt::format("Error when reading file: {}! Removing file...", error.what()), TAG);
+        return std::nullopt;
+    }
+    if (text->find_first_not_of('\n') == std::string::npos) {
+        QuenfelLogs::Warning("File is empty! Removing file...", TAG);
+        return std::nullopt;
+    }
+
+    std::vector<Json> events;
+    for (const auto line : std::views::split(*text, '\n')) {
+        try {
+            if (!line.empty()) events.push_back(ReadLine({line.begin(), line.end()}));
+        } catch (const std::exception& error) {
+            QuenfelLogs::Warning(fmt::format("Error when reading event: {}! Skipping event...", error.what()), "GetEventsFromFile");
+        }
+    }
+    return events;
+}
+
+Json FileSystemEventCacher::ReadLine(std::string_view line) const {
+    const std::optional<std::string> text = cipher.Decrypt(line);
+    if (!text) throw std::runtime_error("the line can't be deciphered");
+    Json event = Json::parse(*text);
+    if (!event.is_object()) throw std::runtime_error("the line holds no JSON object");
+    return event;
+}
+
+void FileSystemEventCacher::OnTrackResult(bool success, const ICachedData& batch, const std::vector<Json>* failedEvents) {
+    const Path& file = dynamic_cast<const IFileSystemCachedData&>(batch).FileInfo();
+    if (!success && failedEvents) {
+        UpdateFileWithEvents(file, *failedEvents);
+    } else {
+        RemoveFile(file);
+    }
+}
+
+void FileSystemEventCacher::UpdateFileWithEvents(const Path& file, const std::vector<Json>& events) {
+    QuenfelLogs::Info("UpdateFileWithEvents", TAG);
+    std::string text;
+    for (const Json& event : events) text += cipher.Encrypt(event.dump()) + '\n';
+    // The leading dot has the next start delete a draft that a kill left behind, rather than send it.
+    const Path draft = ROOT_DIR / ("." + file.filename().string());
+    engine::WriteFileDurably(draft, text + '\n');
+    const std::lock_guard guard(lock);
+    fs::rename(draft, file);
+}
+
+}  // namespace Vornic::Quenfel::Caching
