@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "analytics/register_types.h"
 #include "game/register_types.h"
 #include "marketing/core/register_types.h"
 #include "utilities/register_types.h"
@@ -11,6 +12,7 @@ void RegisterTypes(engine::Registry& registry) {
     Vornic::UI::Widgets::RegisterTypes(registry);
     Vornic::Utility::GenericUtilities::RegisterTypes(registry);
     Vornic::MarketingSDK::Core::RegisterTypes(registry);
+    Vornic::Quenfel::RegisterTypes(registry);
     Game::RegisterTypes(registry);
 }
 

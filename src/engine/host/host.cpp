@@ -6,7 +6,7 @@ namespace engine {
 
 void DeviceSettings::Describe(Fields<DeviceSettings>& fields) {
     ENGINE_FIELDS(fields, platform, installerPackage, sdkLevel, advertisingId, limitAdTracking, notificationsEnabled,
-                  reachability, locale);
+                  reachability, locale, manufacturer, model);
 }
 
 DeviceSettings& ConfiguredDevice::Edit() {

@@ -75,6 +75,8 @@ struct DeviceSettings {
     bool notificationsEnabled = true;
     Reachability reachability = Reachability::wifi;
     std::string locale = "en_US";
+    std::string manufacturer;
+    std::string model;
 };
 
 class Device {

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
     throw std::system_error(reason, std::generic_category(), fmt::format("cannot {} {}", action, file.string()));
 }
 
-void WriteDurably(const fs::path& file, std::string_view bytes) {
+}  // namespace
+
+void WriteFileDurably(const fs::path& file, std::string_view bytes) {
     const FileDescriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!output.IsOpen()) Fail("write", file);
     while (!bytes.empty()) {
@@ -25,8 +27,6 @@ void WriteDurably(const fs::path& file, std::string_view bytes) {
     }
     if (fdatasync(output.Number()) != 0) Fail("write", file);
 }
-
-}  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     const FileDescriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
@@ -47,7 +47,7 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".tmp";
     try {
-        WriteDurably(draft, bytes);
+        WriteFileDurably(draft, bytes);
         fs::rename(draft, file);
     } catch (const std::system_error&) {
         unlink(draft.c_str());

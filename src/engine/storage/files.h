@@ -11,6 +11,9 @@ namespace engine {
 /// Nothing for a missing file.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
+/// Returns once the bytes are on the disk. For a draft that is then renamed into place.
+void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
+
 /// Leaves the old bytes or the new ones, whenever the process or the power fails. Makes the folders above the file.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
