@@ -2,6 +2,7 @@
 
 #include "engine/debug/console.h"
 #include "engine/describe/registry.h"
+#include "game/analytics/quenfel_adapter.h"
 #include "game/config/remote_configs.h"
 #include "game/debug/debug_options.h"
 #include "game/flow/game_manager.h"
@@ -9,6 +10,7 @@
 
 void Game::RegisterTypes(engine::Registry& registry) {
     registry.Add<GameManager, GameplayController, ABController, RemoteConfigs>();
+    registry.AddFactory<QuenfelAdapter, Vornic::Quenfel::Core::IQuenfelAdapter>(QuenfelAdapter::kAdapterName);
     registry.OnLoad(engine::LoadMoment::AfterFirstScene, [] { engine::Console::AddSheet(DebugOptions::Current()); });
 
     RegisterScreenTypes(registry);

@@ -24,7 +24,8 @@ constexpr std::string_view kNameUpdated = "Events file name updated";
 
 class FileSystemCachedData : public IFileSystemCachedData {
 public:
-    FileSystemCachedData(fs::path fileInfo, std::vector<Json> read) : file(std::move(fileInfo)), events(std::move(read)) {}
+    FileSystemCachedData(fs::path fileInfo, std::vector<Json> read)
+        : file(std::move(fileInfo)), events(std::move(read)) {}
 
     const fs::path& FileInfo() const override { return file; }
     const std::vector<Json>& Events() const override { return events; }
@@ -39,7 +40,8 @@ std::int64_t NumberOf(const fs::path& file) {
     constexpr std::int64_t kBeyondAnyDate = 1'000'000'000'000;
     const std::string name = file.filename().string();
     std::int64_t number = 0;
-    if (name.starts_with(kFilePrefix)) std::from_chars(name.data() + kFilePrefix.size(), name.data() + name.size(), number);
+    if (name.starts_with(kFilePrefix))
+        std::from_chars(name.data() + kFilePrefix.size(), name.data() + name.size(), number);
     return number < kBeyondAnyDate ? number : 0;
 }
 
@@ -79,7 +81,8 @@ void FileSystemEventCacher::SetMaxEventCountInFile(int count) {
 }
 
 void FileSystemEventCacher::SetCurrentEventCacheFilePath() {
-    const std::int64_t now = std::chrono::floor<std::chrono::seconds>(engine::DateTime::UtcNow().SinceUnixEpoch()).count();
+    const std::int64_t now =
+        std::chrono::floor<std::chrono::seconds>(engine::DateTime::UtcNow().SinceUnixEpoch()).count();
     // A number is used up by the first append, so that idle passes don't run ahead of the clock.
     _currentEventCacheFilePath = ROOT_DIR / fmt::format("{}{}.dat", kFilePrefix, std::max(now, lastFileNumber + 1));
     _eventCountInFile = 0;
@@ -167,7 +170,8 @@ std::optional<std::vector<Json>> FileSystemEventCacher::GetEventsFromFile(const 
         try {
             if (!line.empty()) events.push_back(ReadLine({line.begin(), line.end()}));
         } catch (const std::exception& error) {
-            QuenfelLogs::Warning(fmt::format("Error when reading event: {}! Skipping event...", error.what()), "GetEventsFromFile");
+            QuenfelLogs::Warning(fmt::format("Error when reading event: {}! Skipping event...", error.what()),
+                                 "GetEventsFromFile");
         }
     }
     return events;
@@ -181,7 +185,8 @@ Json FileSystemEventCacher::ReadLine(std::string_view line) const {
     return event;
 }
 
-void FileSystemEventCacher::OnTrackResult(bool success, const ICachedData& batch, const std::vector<Json>* failedEvents) {
+void FileSystemEventCacher::OnTrackResult(bool success, const ICachedData& batch,
+                                          const std::vector<Json>* failedEvents) {
     const Path& file = dynamic_cast<const IFileSystemCachedData&>(batch).FileInfo();
     if (!success && failedEvents) {
         UpdateFileWithEvents(file, *failedEvents);

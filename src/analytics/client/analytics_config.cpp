@@ -62,9 +62,11 @@ std::optional<Region> ReadRegion(const json& entry) {
     ReadKey(entry, "region", region.region);
     ReadKey(entry, "poolId", region.poolId);
     ReadKey(entry, "streamName", region.streamName);
-    if (IsMadeOf(region.region, "abcdefghijklmnopqrstuvwxyz0123456789-") && IsHostWithOptionalPort(region.cloudPing)) return region;
-    QuenfelLogs::Warning(fmt::format("Skipping region {} with ping host {}: not a valid name and host", json(region.region).dump(),
-                                     json(region.cloudPing).dump()), "AnalyticsConfig");
+    if (IsMadeOf(region.region, "abcdefghijklmnopqrstuvwxyz0123456789-") && IsHostWithOptionalPort(region.cloudPing))
+        return region;
+    QuenfelLogs::Warning(fmt::format("Skipping region {} with ping host {}: not a valid name and host",
+                                     json(region.region).dump(), json(region.cloudPing).dump()),
+                         "AnalyticsConfig");
     return std::nullopt;
 }
 
@@ -149,7 +151,8 @@ void AnalyticsConfig::FindBestRegionAsync(const engine::Tracked* owner, RegionCa
     });
 }
 
-void AnalyticsConfig::PingRegionsAsync(const std::string& param, const engine::Tracked* owner, RegionCallback done) const {
+void AnalyticsConfig::PingRegionsAsync(const std::string& param, const engine::Tracked* owner,
+                                       RegionCallback done) const {
     if (param.empty()) return done(std::nullopt);
     if (regions.empty()) {
         WarnOfFailure("PingRegionsAsync", "there is no region");
@@ -160,7 +163,8 @@ void AnalyticsConfig::PingRegionsAsync(const std::string& param, const engine::T
     for (std::size_t i = 0; i < regions.size(); ++i) {
         const Http::Request ping{.url = fmt::format("http://{}/ping?m={}", regions[i].cloudPing, param),
                                  .timeoutSeconds = kPingTimeoutSeconds};
-        race->pings.push_back(Http::SendAsync(owner, ping, [race, i](Http::Response answer) { race->Finish(i, std::move(answer)); }));
+        race->pings.push_back(
+            Http::SendAsync(owner, ping, [race, i](Http::Response answer) { race->Finish(i, std::move(answer)); }));
     }
 }
 

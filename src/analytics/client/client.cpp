@@ -30,7 +30,9 @@ bool Client::UseRegion(std::optional<Quenfel::Client::Region> chosen) {
         QuenfelLogs::Warning("Couldn't fetch AnalyticsConfig", TAG);
         return false;
     }
-    QuenfelLogs::Info(fmt::format("region : {}\ncloudPing : {}\npoolId : {}", region->region, region->cloudPing, region->poolId), TAG);
+    QuenfelLogs::Info(
+        fmt::format("region : {}\ncloudPing : {}\npoolId : {}", region->region, region->cloudPing, region->poolId),
+        TAG);
     events.emplace(*region, settings);
     return true;
 }

@@ -10,7 +10,8 @@ public:
     explicit Client(Core::AnalyticsClientSettings clientSettings) : settings(std::move(clientSettings)) {}
 
     /// From the main thread, once. `done` comes on a later frame, unless the owner, who keeps this client, is gone.
-    void Initialize(Enums::Environment environment, const engine::Tracked* owner, std::function<void(bool success)> done);
+    void Initialize(Enums::Environment environment, const engine::Tracked* owner,
+                    std::function<void(bool success)> done);
     bool Initialized() const { return events.has_value(); }
     const std::optional<Quenfel::Client::AnalyticsConfig>& AnalyticsConfig() const { return config; }
     const std::optional<Quenfel::Client::Region>& Region() const { return region; }

@@ -18,7 +18,8 @@ services::StreamRecord RecordOf(const Json& event) {
 
 /// Throws for an answer that does not say which records failed, so that all are kept.
 FailedIndexes FailuresIn(const services::PutRecordsResult& result, std::size_t sent) {
-    if (result.shardIds.size() != sent) throw std::runtime_error("the answer's results do not match the records in number");
+    if (result.shardIds.size() != sent)
+        throw std::runtime_error("the answer's results do not match the records in number");
     if (result.failedRecordCount < 1) {
         QuenfelLogs::Info(fmt::format("All Records Successfully Sent : {0}", sent), TAG);
         return std::nullopt;
@@ -29,7 +30,8 @@ FailedIndexes FailuresIn(const services::PutRecordsResult& result, std::size_t s
     }
     if (failed.empty()) throw std::runtime_error("the answer counts failures but marks no record");
     QuenfelLogs::Info(fmt::format("Failed Records: {0} \nSuccessful Records Sent : {1}", result.failedRecordCount,
-                                  static_cast<std::int64_t>(sent) - result.failedRecordCount), TAG);
+                                  static_cast<std::int64_t>(sent) - result.failedRecordCount),
+                      TAG);
     return failed;
 }
 
@@ -38,7 +40,8 @@ FailedIndexes FailuresIn(const services::PutRecordsResult& result, std::size_t s
 Events::Events(const Region& region, const Core::AnalyticsClientSettings& settings)
     : stream(CreateAccessToken(region, settings)), streamName(region.streamName) {}
 
-services::DataStreamOptions Events::CreateAccessToken(const Region& region, const Core::AnalyticsClientSettings& settings) {
+services::DataStreamOptions Events::CreateAccessToken(const Region& region,
+                                                      const Core::AnalyticsClientSettings& settings) {
     return {.region = region.region,
             .identityPoolId = region.poolId,
             .identityEndpoint = settings.identityEndpoint,
@@ -52,7 +55,8 @@ FailedIndexes Events::PutRecords(const std::vector<Json>& events, std::stop_toke
     QuenfelLogs::Info("Put Records Called", TAG);
     try {
         std::vector<services::StreamRecord> records;
-        for (const Json& event : events) QuenfelLogs::Info("Putting event : " + records.emplace_back(RecordOf(event)).data, TAG);
+        for (const Json& event : events)
+            QuenfelLogs::Info("Putting event : " + records.emplace_back(RecordOf(event)).data, TAG);
         QuenfelLogs::Info("Record Formatted", "PutRecords");
         return FailuresIn(stream.PutRecords(streamName, records, stop), events.size());
     } catch (const std::exception& error) {

@@ -15,11 +15,14 @@ class Events {
 public:
     Events(const Region& region, const Core::AnalyticsClientSettings& settings);
 
-    FailedIndexes SendBatchedEvents(const std::vector<Json>& events, std::stop_token stop) { return PutRecords(events, stop); }
+    FailedIndexes SendBatchedEvents(const std::vector<Json>& events, std::stop_token stop) {
+        return PutRecords(events, stop);
+    }
     bool SendEvent(const Json& eventData, std::stop_token stop) { return PutRecord(eventData, stop); }
 
 private:
-    static services::DataStreamOptions CreateAccessToken(const Region& region, const Core::AnalyticsClientSettings& settings);
+    static services::DataStreamOptions CreateAccessToken(const Region& region,
+                                                         const Core::AnalyticsClientSettings& settings);
     FailedIndexes PutRecords(const std::vector<Json>& events, std::stop_token stop);
     bool PutRecord(const Json& eventData, std::stop_token stop);
 

@@ -59,7 +59,8 @@ void Quenfel::OnCreate() {
 
     const AnalyticsClientSettings settings = AnalyticsClientSettings::Load();
     _abTestDataDict = std::make_shared<ABTestMap>();
-    _fileSystemEventCacher = std::make_shared<Caching::FileSystemEventCacher>(engine::Application::DataFolder(), settings.passPhrase);
+    _fileSystemEventCacher =
+        std::make_shared<Caching::FileSystemEventCacher>(engine::Application::DataFolder(), settings.passPhrase);
     _eventCacherManager = std::make_shared<Caching::EventCacherManager>(_fileSystemEventCacher);
     client = std::make_shared<Client::Client>(settings);
     _eventTracker = std::make_shared<Tracking::DummyEventTracker>();
@@ -89,8 +90,9 @@ void Quenfel::Initialize(InitializationCallback onInitializationComplete) {
     switch (*_initializationStatus) {
         case InitializationStatus::None:
             if (Quenfel* self = _instance->Get()) {
-                self->StartRoutine(AppUtils::CheckForInternet(
-                    kInternetPollSeconds, [self, onInitializationComplete] { self->InitializeAsync(onInitializationComplete); }));
+                self->StartRoutine(AppUtils::CheckForInternet(kInternetPollSeconds, [self, onInitializationComplete] {
+                    self->InitializeAsync(onInitializationComplete);
+                }));
             }
             return;
         case InitializationStatus::InProgress: return QuenfelLogs::Info("Initialization in progress", tag);
@@ -116,10 +118,12 @@ void Quenfel::InitializeAsync(InitializationCallback onInitializationComplete) {
 void Quenfel::OnConfigFetched(const Client::AnalyticsConfig& analyticsConfig) {
     _fileSystemEventCacher->SetMaxEventCountInFile(analyticsConfig.config.batchSize);
     _eventTracker->StopTracking();
-    _eventTracker = std::make_shared<Tracking::AmazonEventTracker>(_eventCacherManager, client, analyticsConfig.config.batchTimeoutMs);
+    _eventTracker = std::make_shared<Tracking::AmazonEventTracker>(_eventCacherManager, client,
+                                                                   analyticsConfig.config.batchTimeoutMs);
     _eventTrackerManager->SetTracker(_eventTracker);
     // Anything but an address would make every session event break its rule.
-    if (Events::JSONConverters::IsIPAddress(analyticsConfig.requestIp)) DeviceUtils::IPAddress = analyticsConfig.requestIp;
+    if (Events::JSONConverters::IsIPAddress(analyticsConfig.requestIp))
+        DeviceUtils::IPAddress = analyticsConfig.requestIp;
     _sessionHelper->SessionIdRenewalIntervalInSeconds = analyticsConfig.config.sessionIdleTimeout;
     if (_globalData) _globalData->ServerRegion = analyticsConfig.bestRegion;
 }
@@ -204,7 +208,8 @@ void Quenfel::Stamp() {
         _globalData->EventUUID = GenerateUUID();
     }
     for (UserData* user : std::initializer_list<UserData*>{_userData.get(), _userDataLite.get()}) {
-        if (user && user->NetworkReachability) user->NetworkReachability = engine::RunHost().device.Facts().reachability;
+        if (user && user->NetworkReachability)
+            user->NetworkReachability = engine::RunHost().device.Facts().reachability;
     }
 }
 

@@ -74,9 +74,9 @@ public:
                                       Text placementId, Text screenName);
     static void SendClickEvent(Text screenName, Text buttonName);
     static void SendConsentEvent(bool isGdprCountry, bool gdpr, Text action, Text type, Text screen);
-    static void SendDiffEvent(Text itemId, Text itemType, Long itemAmount, Text reason, Text reasonAction, Long lastValue,
-                              Events::DiffType diffType, OptionalText reasonId, std::optional<Long> reasonStep,
-                              OptionalText reasonEventUuid, OptionalText transactionId);
+    static void SendDiffEvent(Text itemId, Text itemType, Long itemAmount, Text reason, Text reasonAction,
+                              Long lastValue, Events::DiffType diffType, OptionalText reasonId,
+                              std::optional<Long> reasonStep, OptionalText reasonEventUuid, OptionalText transactionId);
     static void SendGameEventEvent(Long eventId, Text eventType, Long joinCount, Text joinType, Long missionId,
                                    Text missionStatus, Text missionType, Long totalMissions, Long claimedMissions);
     static void SendEventJoinEvent(Long eventId, Text joinType, Text eventType);

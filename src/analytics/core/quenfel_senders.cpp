@@ -11,7 +11,8 @@ using marketing::Utilities::UserUtils;
 using Utilities::DeviceUtils;
 
 bool NotificationsEnabled() {
-    return static_cast<Enums::NotificationStatus>(*UserUtils::NotificationStatus) == Enums::NotificationStatus::Authorized;
+    return static_cast<Enums::NotificationStatus>(*UserUtils::NotificationStatus) ==
+           Enums::NotificationStatus::Authorized;
 }
 
 Events::ATTStatus TrackingStatus() {
@@ -62,8 +63,9 @@ void Quenfel::SendSessionEvent(Identifications identifications, bool isNotificat
     FetchIDFA();
     FetchNotificationStatus();
     SendEvent(SessionData(*DeviceUtils::IPAddress, identifications, isNotificationLogin, notificationId,
-                          country.empty() ? DeviceUtils::GetLocaleCountry() : country, DeviceUtils::OperatingSystemVersion(),
-                          NotificationsEnabled(), isGDPRCountry, gdpr, TrackingStatus(), username, installSource));
+                          country.empty() ? DeviceUtils::GetLocaleCountry() : country,
+                          DeviceUtils::OperatingSystemVersion(), NotificationsEnabled(), isGDPRCountry, gdpr,
+                          TrackingStatus(), username, installSource));
 }
 
 void Quenfel::SendSignUpEvent(bool isReferred, Text referenceToken) {
@@ -94,8 +96,8 @@ void Quenfel::SendErrorEvent(Text logType, const ErrorMessageData& message) {
 void Quenfel::SendIAPEvent(Text productName, Text productId, Text productType, double price, Text receiptInfo,
                            OptionalText localCurrency, std::optional<double> localPrice,
                            std::optional<bool> duplicateReceipt, OptionalText screenName) {
-    SendEvent(IAPData(productName, productId, productType, price, receiptInfo, localCurrency, localPrice, duplicateReceipt,
-                      screenName));
+    SendEvent(IAPData(productName, productId, productType, price, receiptInfo, localCurrency, localPrice,
+                      duplicateReceipt, screenName));
 }
 
 void Quenfel::SendBundleJoinEvent(Text bundleId, Text bundleType, Text bundleName, Text screen,

@@ -18,7 +18,8 @@ void ABTestData::Describe(Keys& keys) {
 }
 
 void ABTestMap::AddOrUpdate(const ABTestData& test) {
-    const auto known = std::find_if(entries.rbegin(), entries.rend(), [&](auto& entry) { return entry.second.TestId == test.TestId; });
+    const auto known =
+        std::find_if(entries.rbegin(), entries.rend(), [&](auto& entry) { return entry.second.TestId == test.TestId; });
     if (known == entries.rend()) {
         entries.emplace_back(fmt::format("ab_test_{0}", entries.size() + 1), test.Clone());
     } else {

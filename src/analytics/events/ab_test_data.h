@@ -10,7 +10,10 @@ namespace Events::Data {
 struct ABTestData : WireObject {
     ABTestData() = default;
     ABTestData(bool isForNewUser, Long testId, Text testName, Text testVariant)
-        : IsForNewUser(isForNewUser), TestId(testId), TestName(std::move(testName)), TestVariant(std::move(testVariant)) {}
+        : IsForNewUser(isForNewUser),
+          TestId(testId),
+          TestName(std::move(testName)),
+          TestVariant(std::move(testVariant)) {}
     void Describe(Keys& keys) override;
 
     static ABTestData FromJson(std::string_view json) { return Data::FromJson<ABTestData>(json); }
@@ -41,8 +44,8 @@ struct ABRemoteConfigs {
     static void Describe(engine::Fields<ABRemoteConfigs>& fields);
 
     static constexpr int kCount = 10;
-    static inline engine::RunStatic<std::string> ABTestConfig1, ABTestConfig2, ABTestConfig3, ABTestConfig4, ABTestConfig5,
-        ABTestConfig6, ABTestConfig7, ABTestConfig8, ABTestConfig9, ABTestConfig10;
+    static inline engine::RunStatic<std::string> ABTestConfig1, ABTestConfig2, ABTestConfig3, ABTestConfig4,
+        ABTestConfig5, ABTestConfig6, ABTestConfig7, ABTestConfig8, ABTestConfig9, ABTestConfig10;
 };
 
 }  // namespace Vornic::Quenfel

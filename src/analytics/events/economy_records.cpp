@@ -4,7 +4,10 @@ namespace Vornic::Quenfel::Events::Data {
 
 using namespace Rules;
 
-DiffData::DiffData(Text itemId, Text itemType, Long itemAmount, Text reason, Text reasonAction, Long lastValue, Events::DiffType diffType, OptionalText reasonId, std::optional<Long> reasonStep, OptionalText reasonEventUuid, OptionalText transactionId) : DiffData() {
+DiffData::DiffData(Text itemId, Text itemType, Long itemAmount, Text reason, Text reasonAction, Long lastValue,
+                   Events::DiffType diffType, OptionalText reasonId, std::optional<Long> reasonStep,
+                   OptionalText reasonEventUuid, OptionalText transactionId)
+    : DiffData() {
     ItemId = std::move(itemId);
     ItemType = std::move(itemType);
     ItemAmount = itemAmount;
@@ -44,7 +47,9 @@ void IAPItemData::Describe(Keys& keys) {
     keys.Always("item_type", ItemType, Length(1, 50));
 }
 
-BundleJoinData::BundleJoinData(Text bundleId, Text bundleType, Text bundleName, Text screen, std::optional<std::vector<IAPItemData>> items) : BundleJoinData() {
+BundleJoinData::BundleJoinData(Text bundleId, Text bundleType, Text bundleName, Text screen,
+                               std::optional<std::vector<IAPItemData>> items)
+    : BundleJoinData() {
     BundleId = std::move(bundleId);
     BundleType = std::move(bundleType);
     BundleName = std::move(bundleName);
@@ -60,7 +65,10 @@ void BundleJoinData::DescribeValues(Keys& keys) {
     keys.Optional("items", Items);
 }
 
-IAPData::IAPData(Text productName, Text productId, Text productType, double price, Text receiptInfo, OptionalText localCurrency, std::optional<double> localPrice, std::optional<bool> duplicateReceipt, OptionalText screenName) : IAPData() {
+IAPData::IAPData(Text productName, Text productId, Text productType, double price, Text receiptInfo,
+                 OptionalText localCurrency, std::optional<double> localPrice, std::optional<bool> duplicateReceipt,
+                 OptionalText screenName)
+    : IAPData() {
     ProductName = std::move(productName);
     ProductId = std::move(productId);
     ProductType = std::move(productType);
@@ -85,7 +93,9 @@ void IAPData::DescribeValues(Keys& keys) {
     keys.Optional("screen_name", ScreenName, Length(0, 128));
 }
 
-AdImpressionData::AdImpressionData(Text adName, Events::AdType adType, double cpm, Text cpmCurrency, Text network, Text placementId, Text screenName) : AdImpressionData() {
+AdImpressionData::AdImpressionData(Text adName, Events::AdType adType, double cpm, Text cpmCurrency, Text network,
+                                   Text placementId, Text screenName)
+    : AdImpressionData() {
     AdName = std::move(adName);
     AdType = adType;
     Cpm = cpm;

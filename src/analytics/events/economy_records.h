@@ -8,7 +8,9 @@ namespace Vornic::Quenfel::Events::Data {
 /// An amount of something was gained or spent.
 struct DiffData : EventRecord {
     DiffData() : EventRecord("diff", UserDataKind::UserData) {}
-    DiffData(Text itemId, Text itemType, Long itemAmount, Text reason, Text reasonAction, Long lastValue, Events::DiffType diffType, OptionalText reasonId, std::optional<Long> reasonStep, OptionalText reasonEventUuid, OptionalText transactionId);
+    DiffData(Text itemId, Text itemType, Long itemAmount, Text reason, Text reasonAction, Long lastValue,
+             Events::DiffType diffType, OptionalText reasonId, std::optional<Long> reasonStep,
+             OptionalText reasonEventUuid, OptionalText transactionId);
     void DescribeValues(Keys& keys) override;
 
     Events::DiffType DiffType{};
@@ -38,7 +40,8 @@ struct IAPItemData : WireObject {
 /// A bundle was offered.
 struct BundleJoinData : EventRecord {
     BundleJoinData() : EventRecord("bundle_join", UserDataKind::UserData) {}
-    BundleJoinData(Text bundleId, Text bundleType, Text bundleName, Text screen, std::optional<std::vector<IAPItemData>> items);
+    BundleJoinData(Text bundleId, Text bundleType, Text bundleName, Text screen,
+                   std::optional<std::vector<IAPItemData>> items);
     void DescribeValues(Keys& keys) override;
 
     Text BundleId;
@@ -51,7 +54,9 @@ struct BundleJoinData : EventRecord {
 /// A purchase.
 struct IAPData : EventRecord {
     IAPData() : EventRecord("iap", UserDataKind::UserData) {}
-    IAPData(Text productName, Text productId, Text productType, double price, Text receiptInfo, OptionalText localCurrency, std::optional<double> localPrice, std::optional<bool> duplicateReceipt, OptionalText screenName);
+    IAPData(Text productName, Text productId, Text productType, double price, Text receiptInfo,
+            OptionalText localCurrency, std::optional<double> localPrice, std::optional<bool> duplicateReceipt,
+            OptionalText screenName);
     void DescribeValues(Keys& keys) override;
 
     Text ProductName;
@@ -69,7 +74,8 @@ struct IAPData : EventRecord {
 /// An ad was shown.
 struct AdImpressionData : EventRecord {
     AdImpressionData() : EventRecord("ad_impression", UserDataKind::UserDataLite) {}
-    AdImpressionData(Text adName, Events::AdType adType, double cpm, Text cpmCurrency, Text network, Text placementId, Text screenName);
+    AdImpressionData(Text adName, Events::AdType adType, double cpm, Text cpmCurrency, Text network, Text placementId,
+                     Text screenName);
     void DescribeValues(Keys& keys) override;
 
     Text AdName;

@@ -14,7 +14,8 @@ constexpr TextCheck kAnyGuid = StringMinMaxLengthCheckConverter(36, 36, IsGuid);
 constexpr TextCheck kUnixSeconds = StringMinMaxLengthCheckConverter(10, 10, IsDigits);
 
 Text Timestamp() {
-    return std::to_string(std::chrono::floor<std::chrono::seconds>(engine::DateTime::UtcNow().SinceUnixEpoch()).count());
+    return std::to_string(
+        std::chrono::floor<std::chrono::seconds>(engine::DateTime::UtcNow().SinceUnixEpoch()).count());
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void Identification::Describe(Keys& keys) {
 
 TrackingIdentification::TrackingIdentification(const OptionalText& name, const OptionalText& id,
                                                const OptionalText& networkName, const OptionalText& campaignName,
-                                               const OptionalText& adSetName, const OptionalText& adName, bool isOrganic)
+                                               const OptionalText& adSetName, const OptionalText& adName,
+                                               bool isOrganic)
     : Identification(name, id),
       NetworkName(networkName.value_or("")),
       CampaignName(campaignName.value_or("")),
@@ -47,9 +48,11 @@ Identifications::Identifications(const std::optional<AttributionInfo>& attributi
       GameAnalystId(std::move(gameAnalyticsId)),
       StoreLoginId(std::move(storeLoginId)) {
     if (attributionInfo) {
-        AttributionId.emplace().push_back(std::make_shared<TrackingIdentification>(attributionInfo->ToIdentification()));
+        AttributionId.emplace().push_back(
+            std::make_shared<TrackingIdentification>(attributionInfo->ToIdentification()));
     }
-    if (mediationInfo) MediationId.emplace().push_back(std::make_shared<Identification>(mediationInfo->ToIdentification()));
+    if (mediationInfo)
+        MediationId.emplace().push_back(std::make_shared<Identification>(mediationInfo->ToIdentification()));
 }
 
 void Identifications::Describe(Keys& keys) {

@@ -16,8 +16,8 @@ namespace Events::Data {
 
 class Keys;
 
-/// Anything that travels as a JSON object. Its one list of keys serves writing and reading; a value that breaks its rule
-/// makes either throw.
+/// Anything that travels as a JSON object. Its one list of keys serves writing and reading; a value that breaks its
+/// rule makes either throw.
 class WireObject {
 public:
     virtual ~WireObject() = default;

@@ -2,7 +2,8 @@
 
 namespace Vornic::Quenfel::Events::Data {
 
-AdErrorMessageData::AdErrorMessageData(Text adErrorName, Long adErrorCode, Events::AdType adType, Text adName, OptionalText network, OptionalText placementId) {
+AdErrorMessageData::AdErrorMessageData(Text adErrorName, Long adErrorCode, Events::AdType adType, Text adName,
+                                       OptionalText network, OptionalText placementId) {
     AdErrorName = std::move(adErrorName);
     AdErrorCode = adErrorCode;
     AdType = adType;
@@ -20,7 +21,8 @@ void AdErrorMessageData::Describe(Keys& keys) {
     keys.Optional("placement_id", PlacementId);
 }
 
-ErrorMessageData::ErrorMessageData(Text errorType, Long errorCode, Text screenName, OptionalText errorSubtype, OptionalText errorDetail) {
+ErrorMessageData::ErrorMessageData(Text errorType, Long errorCode, Text screenName, OptionalText errorSubtype,
+                                   OptionalText errorDetail) {
     ErrorType = std::move(errorType);
     ErrorCode = errorCode;
     ScreenName = std::move(screenName);

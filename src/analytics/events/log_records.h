@@ -13,7 +13,8 @@ struct MessageData : WireObject {
 /// An ad could not be shown.
 struct AdErrorMessageData : MessageData {
     AdErrorMessageData() = default;
-    AdErrorMessageData(Text adErrorName, Long adErrorCode, Events::AdType adType, Text adName, OptionalText network, OptionalText placementId);
+    AdErrorMessageData(Text adErrorName, Long adErrorCode, Events::AdType adType, Text adName, OptionalText network,
+                       OptionalText placementId);
     void Describe(Keys& keys) override;
 
     Text AdErrorName;
@@ -27,7 +28,8 @@ struct AdErrorMessageData : MessageData {
 /// Any other error.
 struct ErrorMessageData : MessageData {
     ErrorMessageData() = default;
-    ErrorMessageData(Text errorType, Long errorCode, Text screenName, OptionalText errorSubtype, OptionalText errorDetail);
+    ErrorMessageData(Text errorType, Long errorCode, Text screenName, OptionalText errorSubtype,
+                     OptionalText errorDetail);
     void Describe(Keys& keys) override;
 
     Text ErrorType;

@@ -4,7 +4,8 @@ namespace Vornic::Quenfel::Events::Data {
 
 using namespace Rules;
 
-LevelData::LevelData(Long oldLevel, Long newLevel, Events::ProgressType progressType, OptionalText progressDetail) : LevelData() {
+LevelData::LevelData(Long oldLevel, Long newLevel, Events::ProgressType progressType, OptionalText progressDetail)
+    : LevelData() {
     OldLevel = oldLevel;
     NewLevel = newLevel;
     ProgressType = progressType;
@@ -30,7 +31,9 @@ void TutorialData::DescribeValues(Keys& keys) {
     keys.Always("tutorial_name", TutorialName);
 }
 
-UpgradeData::UpgradeData(Text progressionType, Long progressionId, Long progressionLevel, Events::UpgradeType upgradeType) : UpgradeData() {
+UpgradeData::UpgradeData(Text progressionType, Long progressionId, Long progressionLevel,
+                         Events::UpgradeType upgradeType)
+    : UpgradeData() {
     ProgressionType = std::move(progressionType);
     ProgressionId = progressionId;
     ProgressionLevel = progressionLevel;
@@ -44,7 +47,9 @@ void UpgradeData::DescribeValues(Keys& keys) {
     keys.Always("upgrade_type", UpgradeType);
 }
 
-EventData::EventData(Long eventId, Text eventType, Long joinCount, Text joinType, Long missionId, Text missionStatus, Text missionType, Long totalMissions, Long claimedMissions) : EventData() {
+EventData::EventData(Long eventId, Text eventType, Long joinCount, Text joinType, Long missionId, Text missionStatus,
+                     Text missionType, Long totalMissions, Long claimedMissions)
+    : EventData() {
     EventId = eventId;
     EventType = std::move(eventType);
     JoinCount = joinCount;

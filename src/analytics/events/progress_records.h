@@ -43,7 +43,8 @@ struct UpgradeData : EventRecord {
 /// Progress in a timed in-game event.
 struct EventData : EventRecord {
     EventData() : EventRecord("event", UserDataKind::UserData) {}
-    EventData(Long eventId, Text eventType, Long joinCount, Text joinType, Long missionId, Text missionStatus, Text missionType, Long totalMissions, Long claimedMissions);
+    EventData(Long eventId, Text eventType, Long joinCount, Text joinType, Long missionId, Text missionStatus,
+              Text missionType, Long totalMissions, Long claimedMissions);
     void DescribeValues(Keys& keys) override;
 
     Long EventId = 0;

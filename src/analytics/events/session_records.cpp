@@ -4,7 +4,9 @@ namespace Vornic::Quenfel::Events::Data {
 
 using namespace Rules;
 
-ConsentData::ConsentData(bool isGdprCountry, bool gdpr, bool notificationsEnabled, ATTStatus attStatus, Text action, Text type, Text screen) : ConsentData() {
+ConsentData::ConsentData(bool isGdprCountry, bool gdpr, bool notificationsEnabled, ATTStatus attStatus, Text action,
+                         Text type, Text screen)
+    : ConsentData() {
     IsGdprCountry = isGdprCountry;
     Gdpr = gdpr;
     NotificationsEnabled = notificationsEnabled;
@@ -24,7 +26,11 @@ void ConsentData::DescribeValues(Keys& keys) {
     keys.Always("screen", Screen, Length(0, 256));
 }
 
-SessionData::SessionData(Text clientIp, Data::Identifications identifications, bool isNotificationLogin, Text notificationId, Text country, Text osVersion, bool notificationsEnabled, bool isGDPRCountry, bool gdpr, ATTStatus attStatus, OptionalText username, OptionalText installSource) : SessionData() {
+SessionData::SessionData(Text clientIp, Data::Identifications identifications, bool isNotificationLogin,
+                         Text notificationId, Text country, Text osVersion, bool notificationsEnabled,
+                         bool isGDPRCountry, bool gdpr, ATTStatus attStatus, OptionalText username,
+                         OptionalText installSource)
+    : SessionData() {
     ClientIp = std::move(clientIp);
     Identifications = std::move(identifications);
     IsNotificationLogin = isNotificationLogin;

@@ -9,7 +9,8 @@ namespace Vornic::Quenfel::Events::Data {
 /// The player answered a request for permission.
 struct ConsentData : EventRecord {
     ConsentData() : EventRecord("consent", UserDataKind::UserDataLite) {}
-    ConsentData(bool isGdprCountry, bool gdpr, bool notificationsEnabled, ATTStatus attStatus, Text action, Text type, Text screen);
+    ConsentData(bool isGdprCountry, bool gdpr, bool notificationsEnabled, ATTStatus attStatus, Text action, Text type,
+                Text screen);
     void DescribeValues(Keys& keys) override;
 
     bool IsGdprCountry = false;
@@ -24,7 +25,9 @@ struct ConsentData : EventRecord {
 /// A session has begun.
 struct SessionData : EventRecord {
     SessionData() : EventRecord("session", UserDataKind::UserData) {}
-    SessionData(Text clientIp, Data::Identifications identifications, bool isNotificationLogin, Text notificationId, Text country, Text osVersion, bool notificationsEnabled, bool isGDPRCountry, bool gdpr, ATTStatus attStatus, OptionalText username, OptionalText installSource);
+    SessionData(Text clientIp, Data::Identifications identifications, bool isNotificationLogin, Text notificationId,
+                Text country, Text osVersion, bool notificationsEnabled, bool isGDPRCountry, bool gdpr,
+                ATTStatus attStatus, OptionalText username, OptionalText installSource);
     void DescribeValues(Keys& keys) override;
 
     Text ClientIp;

@@ -17,7 +17,8 @@ struct UserProperties : WireObject {
 
 struct Currency : WireObject {
     Currency() = default;
-    Currency(Text currencyName, Long currencyAmount) : CurrencyName(std::move(currencyName)), CurrencyAmount(currencyAmount) {}
+    Currency(Text currencyName, Long currencyAmount)
+        : CurrencyName(std::move(currencyName)), CurrencyAmount(currencyAmount) {}
     void Describe(Keys& keys) override;
 
     Text CurrencyName;

@@ -10,7 +10,8 @@
 namespace Vornic::Quenfel::Events {
 
 WireError::WireError(Direction direction, std::string_view typeName)
-    : runtime_error(fmt::format("Cannot {} type {}", direction == Direction::Write ? "marshal" : "unmarshal", typeName)) {}
+    : runtime_error(
+          fmt::format("Cannot {} type {}", direction == Direction::Write ? "marshal" : "unmarshal", typeName)) {}
 
 namespace JSONConverters {
 namespace {
@@ -39,7 +40,8 @@ std::optional<std::size_t> CountCharacters(std::string_view text) {
 bool HasShape(std::string_view text, std::string_view shape) {
     return std::ranges::equal(text, shape, [](unsigned char c, char wanted) {
         if (wanted == 'x') return std::isxdigit(c) != 0;
-        return wanted == 'y' ? std::string_view("89ABab").find(static_cast<char>(c)) != std::string_view::npos : c == wanted;
+        return wanted == 'y' ? std::string_view("89ABab").find(static_cast<char>(c)) != std::string_view::npos
+                             : c == wanted;
     });
 }
 

@@ -50,7 +50,8 @@ struct NumberCheck {
 constexpr TextCheck StringMinLengthCheckConverter(std::size_t minimum, Pattern pattern = nullptr) {
     return {.minimum = minimum, .pattern = pattern};
 }
-constexpr TextCheck StringMinMaxLengthCheckConverter(std::size_t minimum, std::size_t maximum, Pattern pattern = nullptr) {
+constexpr TextCheck StringMinMaxLengthCheckConverter(std::size_t minimum, std::size_t maximum,
+                                                     Pattern pattern = nullptr) {
     return {minimum, maximum, pattern};
 }
 constexpr TextCheck IPFormatCheckConverter() {

@@ -10,7 +10,8 @@ namespace {
 using Texts = std::string_view[];
 
 constexpr Texts kGameTypes{"hyper_casual", "casual"};
-constexpr Texts kMarkets{"app_store", "google_play", "huawei_app_gallery", "amazon_app_store", "samsung_galaxy_app_store", "unknown"};
+constexpr Texts kMarkets{
+    "app_store", "google_play", "huawei_app_gallery", "amazon_app_store", "samsung_galaxy_app_store", "unknown"};
 constexpr Texts kAdTypes{"banner", "interstitial", "offerwall", "rewarded"};
 constexpr Texts kATTStatuses{"not_determined", "restricted", "denied", "authorized"};
 constexpr Texts kDiffTypes{"sink", "source"};

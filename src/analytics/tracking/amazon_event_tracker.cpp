@@ -60,14 +60,20 @@ struct FlushLoop {
 
 AmazonEventTracker::AmazonEventTracker(std::shared_ptr<Caching::EventCacherManager> eventCacherManager,
                                        std::shared_ptr<Client::Client> sender, int senderWaitIntervalMS)
-    : EventTrackerBase(std::move(eventCacherManager)), client(std::move(sender)), _senderWaitIntervalMS(senderWaitIntervalMS) {
+    : EventTrackerBase(std::move(eventCacherManager)),
+      client(std::move(sender)),
+      _senderWaitIntervalMS(senderWaitIntervalMS) {
     FlushEvents();
 }
 
 void AmazonEventTracker::FlushEvents() {
     StopTracking();
     const FlushLoop loop{_eventCacherManager, client, _senderWaitIntervalMS / 1000.0};
-    _flushing = engine::Tasks::Run([loop](std::stop_token stop) { loop.StartFlushing(stop); });
+    _flushing.emplace(engine::Tasks::Run([loop](std::stop_token stop) { loop.StartFlushing(stop); }));
+}
+
+void AmazonEventTracker::StopTracking() {
+    if (_flushing) _flushing->request_stop();
 }
 
 }  // namespace Vornic::Quenfel::Tracking

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "analytics/tracking/event_tracker.h"
 
 namespace Vornic::Quenfel {
@@ -17,12 +19,12 @@ public:
 
     void FlushEvents() override;
     /// Cuts the pause or the request short. What was not confirmed stays in the cache.
-    void StopTracking() override { _flushing.request_stop(); }
+    void StopTracking() override;
 
 private:
     std::shared_ptr<Client::Client> client;
     int _senderWaitIntervalMS;
-    std::stop_source _flushing;
+    std::optional<std::stop_source> _flushing;
 };
 
 }  // namespace Tracking

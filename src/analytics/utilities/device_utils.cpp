@@ -38,7 +38,8 @@ std::string DetectStore() {
     QuenfelLogs::Info("Installer Name - " + installer, TAG);
     if (installer.empty()) return "Unknown";
 
-    const auto* known = std::ranges::find_if(kStoreOfInstaller, [&](const auto& row) { return row.first == installer; });
+    const auto* known =
+        std::ranges::find_if(kStoreOfInstaller, [&](const auto& row) { return row.first == installer; });
     const std::string store(known == std::end(kStoreOfInstaller) ? "Unknown" : known->second);
     QuenfelLogs::Info(store, TAG);
     return store;
@@ -60,7 +61,9 @@ std::string DeviceUtils::GetInstalledStoreName() {
         return DetectStore();
     } catch (const std::exception& error) {
         QuenfelLogs::Error(fmt::format("Exception - [PlatformInfo.GetInstalledStoreName] returned NULL trying to get "
-                                       "installer package name,{}\n", error.what()), TAG);
+                                       "installer package name,{}\n",
+                                       error.what()),
+                           TAG);
         return "";
     }
 }
@@ -106,9 +109,10 @@ std::string_view DeviceUtils::GetConnectivity() {
 }
 
 std::string_view LanguageHelper::Get2LetterISOCode(int language) {
-    static constexpr std::string_view kCodes[] = {
-        "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT",
-        "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "TW", "EN"};
+    static constexpr std::string_view kCodes[] = {"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN",
+                                                  "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT",
+                                                  "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO", "RU", "SH", "SK",
+                                                  "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "TW", "EN"};
     return language >= 0 && language < std::ssize(kCodes) ? kCodes[language] : "EN";
 }
 

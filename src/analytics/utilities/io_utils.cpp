@@ -19,7 +19,8 @@ void AppendStringToFile(const std::filesystem::path& path, std::string_view text
     std::string bytes(lseek(file.Number(), 0, SEEK_END) == 0 ? kByteOrderMark : "");
     bytes += text;
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
-    if (written != std::ssize(bytes)) throw std::system_error(written < 0 ? errno : ENOSPC, std::generic_category(), path.string());
+    if (written != std::ssize(bytes))
+        throw std::system_error(written < 0 ? errno : ENOSPC, std::generic_category(), path.string());
 }
 
 std::optional<std::string> ReadAllFromFile(const std::filesystem::path& path) {

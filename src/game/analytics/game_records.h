@@ -6,9 +6,12 @@
 // What the game adds to the analytics client's records.
 
 struct HyperCasualLevelData : Vornic::Quenfel::Events::Data::LevelData {
-    HyperCasualLevelData(std::int64_t oldLevel, std::int64_t newLevel, Vornic::Quenfel::Events::ProgressType progressType,
-                         std::string levelId, std::optional<float> levelTime, std::optional<std::string> progressDetail)
-        : LevelData(oldLevel, newLevel, progressType, std::move(progressDetail)), LevelId(std::move(levelId)), LevelTime(levelTime) {}
+    HyperCasualLevelData(std::int64_t oldLevel, std::int64_t newLevel,
+                         Vornic::Quenfel::Events::ProgressType progressType, std::string levelId,
+                         std::optional<float> levelTime, std::optional<std::string> progressDetail)
+        : LevelData(oldLevel, newLevel, progressType, std::move(progressDetail)),
+          LevelId(std::move(levelId)),
+          LevelTime(levelTime) {}
 
     void DescribeValues(Vornic::Quenfel::Events::Data::Keys& keys) override {
         LevelData::DescribeValues(keys);

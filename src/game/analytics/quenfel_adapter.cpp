@@ -36,7 +36,8 @@ Data::AttributionInfo Attribution() {
     const bool isAdjust = Mentions(MarketingSDK::Settings()->AppTrackingPlatformTypeName, "adjust");
     const AppTrackingPlatform platform = isAdjust ? AppTrackingPlatform::Adjust : AppTrackingPlatform::Appsflyer;
     if (const auto data = MarketingSDK::AppTracking()->AppTrackingConversionData()) {
-        return {platform, data->Id, data->NetworkName, data->CampaignName, data->AdSetName, data->AdName, data->IsOrganic};
+        return {platform,        data->Id,     data->NetworkName, data->CampaignName,
+                data->AdSetName, data->AdName, data->IsOrganic};
     }
     return {platform, MarketingSDK::AppTracking()->AppTrackingUserId(), "", "", "", "", true};
 }
@@ -59,7 +60,8 @@ void QuenfelAdapter::MarketingSDK_OnManagersCreated() {
     MarketingSDK::RemoteConfig()->OnLoadingCompleted.Subscribe(this, &QuenfelAdapter::RemoteConfig_OnLoadingCompleted);
     consent.OnATTDialogResult.Subscribe(this, &QuenfelAdapter::DataCollectionManager_OnATTDialogResult);
     consent.OnConsentStatusChanged.Subscribe(this, &QuenfelAdapter::DataCollectionManager_OnGDPRConsentStatusChanged);
-    MarketingSDK::NotificationManager()->OnPermissionChanged.Subscribe(this, &QuenfelAdapter::NotificationManager_OnPermissionChanged);
+    MarketingSDK::NotificationManager()->OnPermissionChanged.Subscribe(
+        this, &QuenfelAdapter::NotificationManager_OnPermissionChanged);
     MarketingSDK::Analytics()->OnLevelUpdated.Subscribe(this, &QuenfelAdapter::Analytics_OnLevelUpdated);
     MarketingSDK::Analytics()->OnABTestDataUpdated.Subscribe(this, &QuenfelAdapter::Analytics_OnABTestDataUpdated);
 }
@@ -80,7 +82,8 @@ void QuenfelAdapter::SetIsSignedUp(bool isSignedUp) {
 }
 
 bool QuenfelAdapter::IsGdprCountry() {
-    return MarketingSDK::DataCollectionManager()->GDPRComplianceResult() == marketing::DataCollection::GDPRComplianceResult::Applies;
+    return MarketingSDK::DataCollectionManager()->GDPRComplianceResult() ==
+           marketing::DataCollection::GDPRComplianceResult::Applies;
 }
 
 bool QuenfelAdapter::IsDataSharable() {
@@ -107,7 +110,8 @@ void QuenfelAdapter::SetABDataFromRemote() {
         try {
             Quenfel::AddOrUpdateABTestData(Data::ABTestData::FromJson(text));
         } catch (const std::exception&) {
-            engine::Log::Error("Given ABTestConfig json is not valid. Please check your configuration! -> {}-{}", field, text);
+            engine::Log::Error("Given ABTestConfig json is not valid. Please check your configuration! -> {}-{}", field,
+                               text);
         }
     }
 }
@@ -123,7 +127,8 @@ void QuenfelAdapter::SendSessionEvent() {
 
 Data::Identifications QuenfelAdapter::GetIdentifications() {
     const bool isIronSource = Mentions(MarketingSDK::Settings()->AdPlatformTypeName, "ironsource");
-    const Data::MediationInfo mediation{isIronSource ? AdMediationPlatform::IronSource : AdMediationPlatform::ApplovinMax, Quenfel::UserId()};
+    const Data::MediationInfo mediation{
+        isIronSource ? AdMediationPlatform::IronSource : AdMediationPlatform::ApplovinMax, Quenfel::UserId()};
     return {Attribution(), "", "", mediation, FirebaseInstallationId(), std::nullopt};
 }
 
@@ -132,12 +137,14 @@ void QuenfelAdapter::Analytics_OnLevelUpdated(int level) {
 }
 
 void QuenfelAdapter::SetHyperCasualUserData(std::int64_t level) {
-    Quenfel::SetUserData(std::make_shared<Data::HyperCasualUserData>(level), std::make_shared<Data::HyperCasualLiteUserData>(level));
+    Quenfel::SetUserData(std::make_shared<Data::HyperCasualUserData>(level),
+                         std::make_shared<Data::HyperCasualLiteUserData>(level));
 }
 
-void QuenfelAdapter::SendLevelEvent(int levelProgressIndex, marketing::Analytics::LevelStatus status, const std::string& levelId,
-                                    std::optional<float> time) {
-    constexpr ProgressType kProgressOfStatus[] = {ProgressType::Fail, ProgressType::Finish, ProgressType::Start, ProgressType::Skip};
+void QuenfelAdapter::SendLevelEvent(int levelProgressIndex, marketing::Analytics::LevelStatus status,
+                                    const std::string& levelId, std::optional<float> time) {
+    constexpr ProgressType kProgressOfStatus[] = {ProgressType::Fail, ProgressType::Finish, ProgressType::Start,
+                                                  ProgressType::Skip};
     if (!IsHyperCasual()) return;
     const auto index = static_cast<std::size_t>(status);
     if (index >= std::size(kProgressOfStatus)) throw std::out_of_range("status");
@@ -155,7 +162,8 @@ void QuenfelAdapter::SendConsentEvent(std::string_view action, std::string_view 
 }
 
 void QuenfelAdapter::NotificationManager_OnPermissionChanged(marketing::Notification::PermissionStatus status) {
-    if (IsHyperCasual()) SendConsentEvent(Answer(status == marketing::Notification::PermissionStatus::Authorized), "notification");
+    if (IsHyperCasual())
+        SendConsentEvent(Answer(status == marketing::Notification::PermissionStatus::Authorized), "notification");
 }
 
 void QuenfelAdapter::DataCollectionManager_OnATTDialogResult(marketing::DataCollection::ATTStatus status) {

@@ -16,8 +16,8 @@ public:
 
     static void SetABDataFromRemote();
     static void SetHyperCasualUserData(std::int64_t level);
-    static void SendLevelEvent(int levelProgressIndex, marketing::Analytics::LevelStatus status, const std::string& levelId,
-                               std::optional<float> time);
+    static void SendLevelEvent(int levelProgressIndex, marketing::Analytics::LevelStatus status,
+                               const std::string& levelId, std::optional<float> time);
     static void SentHouseCompleteEvent(int progressIndex, int houseId);
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/render_settings.h"
 #include "engine/storage/preferences.h"
+#include "game/analytics/quenfel_adapter.h"
 #include "game/config/remote_configs.h"
 #include "game/flow/game_marketing.h"
 #include "game/flow/gameplay_controller.h"
@@ -61,6 +62,7 @@ void GameManager::InitializeAfterLoading() {
     engine::Application::SetFrameRateCap(*RemoteConfigs::TargetFrameRate);
     if (auto* remoteConfig = MarketingSDK::RemoteConfig()) remoteConfig->SetLoadingCompleted();
     dynamicSettings->Initialize(*RemoteConfigs::PerformanceMinFPS, 0);
+    QuenfelAdapter::SetABDataFromRemote();
     abController->UpdateABData(*RemoteConfigs::CurrentABID);
     levelManager->InitializeLevelLoopData();
     ChangeCurrentGameState(GameState::Saga);

@@ -23,7 +23,8 @@ std::pair<std::string_view, engine::LogLevel> WordAndSeverity(LogLevel level) {
 
 }  // namespace
 
-void WriteTaggedLine(std::string_view source, LogLevel level, double moment, std::string_view message, std::string_view tag) {
+void WriteTaggedLine(std::string_view source, LogLevel level, double moment, std::string_view message,
+                     std::string_view tag) {
     const auto [word, severity] = WordAndSeverity(level);
     engine::Log::Write(severity, fmt::format("[{0}-{1}] [Fr:{2}] {3} | {4}", source, word, moment, message, tag));
 }

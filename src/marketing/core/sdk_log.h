@@ -10,9 +10,10 @@ namespace Vornic::MarketingSDK::Core {
 
 ENGINE_ENUM(LogLevel, None = 0, Error = 1, Warning = 2, Info = 4, Debug = 8);
 
-/// Writes a line in the form that the marketing layer and the analytics client share. `moment` says when; the level None
-/// is for lines meant for the editor.
-void WriteTaggedLine(std::string_view source, LogLevel level, double moment, std::string_view message, std::string_view tag);
+/// Writes a line in the form that the marketing layer and the analytics client share. `moment` says when; the level
+/// None is for lines meant for the editor.
+void WriteTaggedLine(std::string_view source, LogLevel level, double moment, std::string_view message,
+                     std::string_view tag);
 
 /// The marketing layer's log. A line's tag is the name of the function that writes it, unless another is given.
 class SDKLog {

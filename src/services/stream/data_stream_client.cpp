@@ -77,12 +77,14 @@ PutRecordsResult DataStreamClient::PutRecords(const std::string& streamName, std
         json answer = Call(Service::Stream, "PutRecords", body, stop);
         for (const json& each : answer["Records"]) result.shardIds.push_back(TextAt(each, "ShardId"));
         const json& failed = answer["FailedRecordCount"];
-        result.failedRecordCount += failed.is_number_integer() ? failed.get<int>() : std::ranges::count(result.shardIds, "");
+        result.failedRecordCount +=
+            failed.is_number_integer() ? failed.get<int>() : std::ranges::count(result.shardIds, "");
     }
     return result;
 }
 
-std::string DataStreamClient::PutRecord(const std::string& streamName, const StreamRecord& record, std::stop_token stop) {
+std::string DataStreamClient::PutRecord(const std::string& streamName, const StreamRecord& record,
+                                        std::stop_token stop) {
     json body = RecordBody(record);
     body["StreamName"] = streamName;
     return TextAt(Call(Service::Stream, "PutRecord", body, stop), "ShardId");
@@ -93,9 +95,11 @@ const Http::Signing& DataStreamClient::Credentials(std::stop_token stop) {
     // Taken out first, so that an identity which the pool no longer knows is not tried for ever.
     std::string identity = std::exchange(identityId, "");
     if (identity.empty()) {
-        identity = TextAt(Call(Service::Identity, "GetId", {{"IdentityPoolId", options.identityPoolId}}, stop), "IdentityId");
+        identity =
+            TextAt(Call(Service::Identity, "GetId", {{"IdentityPoolId", options.identityPoolId}}, stop), "IdentityId");
     }
-    json granted = Call(Service::Identity, "GetCredentialsForIdentity", {{"IdentityId", identity}}, stop)["Credentials"];
+    json granted =
+        Call(Service::Identity, "GetCredentialsForIdentity", {{"IdentityId", identity}}, stop)["Credentials"];
     const Http::Signing fresh{.region = options.region,
                               .service = "kinesis",
                               .accessKeyId = TextAt(granted, "AccessKeyId"),
@@ -106,7 +110,8 @@ const Http::Signing& DataStreamClient::Credentials(std::stop_token stop) {
     }
     constexpr double kFarFutureSeconds = 9e9;  // what the clock's type still holds
     const std::chrono::duration<double> expiry(std::clamp(granted["Expiration"].get<double>(), 0.0, kFarFutureSeconds));
-    renewAt = std::chrono::system_clock::time_point(std::chrono::floor<std::chrono::seconds>(expiry)) - kRenewBeforeExpiry;
+    renewAt =
+        std::chrono::system_clock::time_point(std::chrono::floor<std::chrono::seconds>(expiry)) - kRenewBeforeExpiry;
     identityId = identity;
     return credentials.emplace(fresh);
 }
@@ -128,23 +133,27 @@ json DataStreamClient::Call(Service service, std::string_view operation, const j
                                  IsOneOf(type, {"ProvisionedThroughputExceededException", "ThrottlingException",
                                                 "LimitExceededException", "TooManyRequestsException"});
         const bool isExpired = IsOneOf(type, {"ExpiredTokenException", "UnrecognizedClientException"});
-        if (isThrottled) throttleSeconds = std::clamp(2 * throttleSeconds, kFirstThrottleSeconds, kLongestThrottleSeconds);
+        if (isThrottled)
+            throttleSeconds = std::clamp(2 * throttleSeconds, kFirstThrottleSeconds, kLongestThrottleSeconds);
         if (isExpired) credentials.reset();
 
         const bool mayPass = !isAnswered || response.status >= kFirstServerError || isThrottled || isExpired;
         if (!mayPass || retry >= options.maxRetries || !engine::Tasks::Sleep(stop, RetryDelay(retry))) {
-            throw DataStreamError(fmt::format("{}: {}", operation, isAnswered ? fmt::format("status {} {}", response.status, type) : response.error));
+            throw DataStreamError(fmt::format(
+                "{}: {}", operation, isAnswered ? fmt::format("status {} {}", response.status, type) : response.error));
         }
     }
 }
 
-Http::Response DataStreamClient::SendOnce(Service service, std::string_view operation, const std::string& body, std::stop_token stop) {
+Http::Response DataStreamClient::SendOnce(Service service, std::string_view operation, const std::string& body,
+                                          std::stop_token stop) {
     const bool isStream = service == Service::Stream;
     Http::Request request{
         .url = isStream ? options.streamEndpoint : options.identityEndpoint,
         .method = Http::Method::Post,
         .headers = {{"Content-Type", "application/x-amz-json-1.1"},
-                    {"X-Amz-Target", fmt::format("{}.{}", isStream ? "Kinesis_20131202" : "AWSCognitoIdentityService", operation)}},
+                    {"X-Amz-Target",
+                     fmt::format("{}.{}", isStream ? "Kinesis_20131202" : "AWSCognitoIdentityService", operation)}},
         .body = body,
         .timeoutSeconds = options.timeoutSeconds};
     if (isStream) request.signing = Credentials(stop);
@@ -153,7 +162,8 @@ Http::Response DataStreamClient::SendOnce(Service service, std::string_view oper
     const auto start = std::chrono::steady_clock::now();
     Http::Response response = Http::Send(request, stop);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    if (options.trace) options.trace(fmt::format("{}: status {} after {} ms", operation, response.status, took.count()));
+    if (options.trace)
+        options.trace(fmt::format("{}: status {} after {} ms", operation, response.status, took.count()));
     return response;
 }
 

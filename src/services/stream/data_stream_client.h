@@ -43,7 +43,8 @@ class DataStreamClient {
 public:
     explicit DataStreamClient(DataStreamOptions streamOptions);
 
-    PutRecordsResult PutRecords(const std::string& streamName, std::span<const StreamRecord> records, std::stop_token stop);
+    PutRecordsResult PutRecords(const std::string& streamName, std::span<const StreamRecord> records,
+                                std::stop_token stop);
     /// The shard's id; empty when the record was not taken.
     std::string PutRecord(const std::string& streamName, const StreamRecord& record, std::stop_token stop);
 
@@ -52,7 +53,8 @@ private:
 
     const engine::Http::Signing& Credentials(std::stop_token stop);
     nlohmann::json Call(Service service, std::string_view operation, const nlohmann::json& body, std::stop_token stop);
-    engine::Http::Response SendOnce(Service service, std::string_view operation, const std::string& body, std::stop_token stop);
+    engine::Http::Response SendOnce(Service service, std::string_view operation, const std::string& body,
+                                    std::stop_token stop);
 
     DataStreamOptions options;
     std::string identityId;
