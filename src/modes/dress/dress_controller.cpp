@@ -20,7 +20,7 @@ constexpr float kSwingSpeedGain = 0.2f;
 
 void DressController::Describe(engine::Fields<DressController>& fields) {
     fields.Base<SplineControllerBase>();
-    ENGINE_FIELDS(fields, dressControllerType, manDressTransform, maxSwingAngle, swingLerp, dressSpeedMultiplier);
+    ENGINE_FIELDS(fields, dressControllerType, manDressTransform, manRide, maxSwingAngle, swingLerp, dressSpeedMultiplier);
 }
 
 void DressController::SetCamera() {
@@ -38,6 +38,7 @@ void DressController::OnInit() {
     player->SetLocalRotation(manDressTransform->LocalRotation());
     player->SetLocalScale(manDressTransform->LocalScale());
     player->SetParent(manDressTransform.Get());
+    if (manRide) manRide->Show();
 }
 
 void DressController::OnFrame() {
