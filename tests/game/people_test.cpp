@@ -20,7 +20,8 @@ TEST(PeopleTest, EveryListedPieceHasItsVisualAndCanBeWornGoodAndBad) {
     auto& groom = *game.Build(R"({"like": "people/groom"})").Find<AccessoryManager>();
 
     int pieces = 0;
-    for (const auto& [id, name] : engine::Content::FindAsset<CollectibleNameData>("CollectibleInfos")->collectibleSaveInfos) {
+    for (const auto& [id, name] :
+         engine::Content::FindAsset<CollectibleNameData>("CollectibleInfos")->collectibleSaveInfos) {
         if (id < kFirstBridePiece || id >= kFirstStackItem) continue;
         SCOPED_TRACE(name);
         ++pieces;

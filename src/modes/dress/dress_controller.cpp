@@ -20,7 +20,8 @@ constexpr float kSwingSpeedGain = 0.2f;
 
 void DressController::Describe(engine::Fields<DressController>& fields) {
     fields.Base<SplineControllerBase>();
-    ENGINE_FIELDS(fields, dressControllerType, manDressTransform, manRide, maxSwingAngle, swingLerp, dressSpeedMultiplier);
+    ENGINE_FIELDS(fields, dressControllerType, manDressTransform, manRide, maxSwingAngle, swingLerp,
+                  dressSpeedMultiplier);
 }
 
 void DressController::SetCamera() {
