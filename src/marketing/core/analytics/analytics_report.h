@@ -30,6 +30,10 @@ ENGINE_ENUM(AdMoment, LoadRequested, Loaded, Shown, ShowFailed, Clicked, MissedO
 struct AdReport {
     /// The name that the services share: "BannerAdShown", "RewardedMissedOpportunity" and so on.
     std::string EventName() const;
+    /// It is about a rewarded ad that the player asked for, not about loading one.
+    bool IsOfRewardedOffer() const {
+        return type == Ads::AdType::Rewarded && moment != AdMoment::LoadRequested && moment != AdMoment::Loaded;
+    }
 
     Ads::AdType type;
     AdMoment moment;
