@@ -17,7 +17,9 @@ public:
 
 class BinaryWriter {
 public:
+    void WriteByte(std::uint8_t value) { bytes += static_cast<char>(value); }
     void WriteInt32(std::int32_t value);
+    void WriteInt64(std::int64_t value);
     void WriteString(std::string_view text);
 
     const std::string& Bytes() const { return bytes; }
@@ -31,13 +33,14 @@ class BinaryReader {
 public:
     explicit BinaryReader(std::string_view bytes) : rest(bytes) {}
 
+    std::uint8_t ReadByte();
     std::int32_t ReadInt32();
+    std::int64_t ReadInt64();
     std::string ReadString();
     bool AtEnd() const { return rest.empty(); }
 
 private:
     std::string_view Take(std::uint64_t count);
-    std::uint8_t TakeByte();
 
     std::string_view rest;
 };

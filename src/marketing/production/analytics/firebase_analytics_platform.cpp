@@ -36,7 +36,7 @@ void FirebaseAnalyticsPlatform::DataSharableChanged(bool dataSharable) {
 void FirebaseAnalyticsPlatform::LogGenericEventWithValue(Text key, float value,
                                                          const std::optional<Parameters>& parameters) {
     Parameters all = parameters.value_or(Parameters());
-    all.push_back({"value", value});
+    all.emplace_back("value", value);
     Send(key, all);
     SDKLog::Info(fmt::format("Firebase, valued log event with key '{}' : value '{}' sent.", key, value));
 }
