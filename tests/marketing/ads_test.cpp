@@ -49,12 +49,14 @@ TEST(InterstitialAd, EndsInItsCallbackOnceOnEveryPath) {
     for (const Case& c : std::vector<Case>{
              {"off", kNoCooldown, "{}", "", "", true},
              {"cooling down", "{}", "{}", "", ""},
-             {"not ready", kNoCooldown, R"({"adFill": false})", "InterstitialMissedOpportunity InterstitialAdShowFailed",
-              "vn_inter_miss_opp"},
-             {"no unit", R"({"DiscardInterstitialCooldown": true, "SDKConfigs": {"AppLovinAndroidInterstitialAdUnitId": ""}})",
+             {"not ready", kNoCooldown, R"({"adFill": false})",
+              "InterstitialMissedOpportunity InterstitialAdShowFailed", "vn_inter_miss_opp"},
+             {"no unit",
+              R"({"DiscardInterstitialCooldown": true, "SDKConfigs": {"AppLovinAndroidInterstitialAdUnitId": ""}})",
               "{}", "InterstitialAdShowFailed", ""},
              {"failed", kNoCooldown, R"({"failures": ["AdDisplay"]})",
-              "InterstitialAdShown InterstitialAdShowFailed InterstitialAdLoadRequested InterstitialAdLoaded", "vn_inter_imp"},
+              "InterstitialAdShown InterstitialAdShowFailed InterstitialAdLoadRequested InterstitialAdLoaded",
+              "vn_inter_imp"},
              {"closed", kNoCooldown, "{}", "InterstitialAdShown InterstitialAdLoadRequested InterstitialAdLoaded",
               "vn_inter_imp ad_revenue"}}) {
         SCOPED_TRACE(c.path);
@@ -86,7 +88,8 @@ TEST(RewardedAd, EndsInItsCallbackOnceOnEveryPathAndOnlyARewardRestartsTheCooldo
               "RewardedAdShown RewardedAdShowFailed RewardedAdLoadRequested RewardedAdLoaded"},
              {"closed early", R"({"adsWatchedToEnd": false})", false,
               "RewardedAdShown RewardedAdLoadRequested RewardedAdLoaded"},
-             {"rewarded", "{}", true, "RewardedAdShown RewardedAdRewardEarned RewardedAdLoadRequested RewardedAdLoaded"}}) {
+             {"rewarded", "{}", true,
+              "RewardedAdShown RewardedAdRewardEarned RewardedAdLoadRequested RewardedAdLoaded"}}) {
         SCOPED_TRACE(c.path);
         MarketingRun run({.services = c.services});
         run.Wait(35);
@@ -107,7 +110,8 @@ TEST(RewardedAd, ARequestWhileOneIsShowingIsRefusedAndTheFirstStillPays) {
     run.Settle();
     Lines results;
     for (const char* request : {"first", "second"}) {
-        Ads().ShowRewarded([&results, request](bool earned) { results.push_back(fmt::format("{} {}", request, earned)); });
+        Ads().ShowRewarded(
+            [&results, request](bool earned) { results.push_back(fmt::format("{} {}", request, earned)); });
     }
     run.Settle();
 
@@ -170,8 +174,9 @@ TEST(AdLoading, BacksOffUpTo64SecondsAndStartsOverAfterASuccess) {
 TEST(BannerAd, IsCreatedAsTheSettingsSayAndShownOnceLoaded) {
     MarketingRun run({.marketing = R"({"BannerPosition": "TopRight", "BannerBackgroundColor": "black"})"});
     run.Settle();
-    EXPECT_THAT(TakeCalls<MaxSdk>(), IsSupersetOf({"CreateBanner banner-unit TopRight",
-                                                   "SetBannerBackground banner-unit 0 0 0 1", "ShowBanner banner-unit"}));
+    EXPECT_THAT(TakeCalls<MaxSdk>(),
+                IsSupersetOf({"CreateBanner banner-unit TopRight", "SetBannerBackground banner-unit 0 0 0 1",
+                              "ShowBanner banner-unit"}));
 
     run.host.density = 320;
     EXPECT_EQ(Ads().GetBannerHeight(), 100);
@@ -197,16 +202,18 @@ TEST(AdRevenue, ReachesAttributionWithFiveDecimalsAndNeverNegative) {
     };
     MarketingRun run;
     run.Settle();
-    for (const Case& c : {Case{0.0012345, "Big Network", "0.00123", "big_network"}, {-1, "A\tB", "0.00000", "ab"},
+    for (const Case& c : {Case{0.0012345, "Big Network", "0.00123", "big_network"},
+                          {-1, "A\tB", "0.00000", "ab"},
                           {12, "", "12.00000", ""}}) {
         ForgetCalls();
         services::Get<MaxSdk>().onRevenuePaid.Raise(
             MaxSdk::Format::Rewarded, {.unit = "u", .networkName = c.network, .placement = "p", .revenue = c.revenue});
-        EXPECT_THAT(TakeCalls<AppsflyerSdk>(),
-                    ElementsAre(fmt::format("SendEvent ad_revenue af_currency='USD' af_revenue='{}' af_adrev_placement_id='p' "
-                                            "ad_unit_id='u' af_adrev_network_name='{}' "
-                                            "af_adrev_mediated_network_name='applovin_max_sdk' af_adrev_ad_type='rewarded'",
-                                            c.revenueSent, c.networkSent)));
+        EXPECT_THAT(
+            TakeCalls<AppsflyerSdk>(),
+            ElementsAre(fmt::format("SendEvent ad_revenue af_currency='USD' af_revenue='{}' af_adrev_placement_id='p' "
+                                    "ad_unit_id='u' af_adrev_network_name='{}' "
+                                    "af_adrev_mediated_network_name='applovin_max_sdk' af_adrev_ad_type='rewarded'",
+                                    c.revenueSent, c.networkSent)));
     }
 
     ExpectLoggedError("Undefined Ad Platform ID.");
@@ -215,7 +222,8 @@ TEST(AdRevenue, ReachesAttributionWithFiveDecimalsAndNeverNegative) {
 }
 
 TEST(Attribution, KeepsTheConversionDataOnceItHasCome) {
-    MarketingRun run({.services = R"({"conversionData": {"af_status": "Non-organic", "media_source": "m", "adgroup_id": 7}})"});
+    MarketingRun run(
+        {.services = R"({"conversionData": {"af_status": "Non-organic", "media_source": "m", "adgroup_id": 7}})"});
     EXPECT_FALSE(MarketingSDK::AppTracking()->AppTrackingConversionData());
     run.Settle();
 
@@ -261,7 +269,8 @@ TEST(DoNothingAds, PayAtOnceAndReportNothing) {
 }
 
 TEST(PlaceholderAds, StopTheGameUntilTheyAreTapped) {
-    MarketingRun run({.platforms = DoNothing, .marketing = R"({"ShowDummyAds": true, "DiscardInterstitialCooldown": true})"});
+    MarketingRun run(
+        {.platforms = DoNothing, .marketing = R"({"ShowDummyAds": true, "DiscardInterstitialCooldown": true})"});
     run.Settle();
     Ads().ShowBanner();
     Lines results;

@@ -35,17 +35,19 @@ struct StartedRun : MarketingRun {
 
 TEST(AnalyticsFanOut, ReplaysEarlyReportsInOrderUpToTheBound) {
     struct Listener : AnalyticsPlatformBase {
-        Listener(engine::Component& facade, marketing::Settings& all) : AnalyticsPlatformBase(facade, all, "Listener") {}
+        Listener(engine::Component& facade, marketing::Settings& all)
+            : AnalyticsPlatformBase(facade, all, "Listener") {}
         void Initialize(bool) override { InitializeFinished(); }
         void LogGenericEvent(Text key) override { heard.push_back(key); }
         void SetUserProperty(Text name, Text) override { heard.push_back(name); }
         Lines heard;
     };
-    MarketingRun run({.platforms = MarketingRun::Platforms::DoNothing,
-                      .marketing = R"({"AnalyticsPlatformTypeName": ["Listener"]})",
-                      .moreTypes = [](engine::Registry& registry) {
-                          registry.AddFactory<Listener, AnalyticsPlatformBase, engine::Component&, marketing::Settings&>("Listener");
-                      }});
+    MarketingRun run(
+        {.platforms = MarketingRun::Platforms::DoNothing,
+         .marketing = R"({"AnalyticsPlatformTypeName": ["Listener"]})",
+         .moreTypes = [](engine::Registry& registry) {
+             registry.AddFactory<Listener, AnalyticsPlatformBase, engine::Component&, marketing::Settings&>("Listener");
+         }});
     const Lines& heard = dynamic_cast<Listener&>(*Reports().GetAnalyticsPlatform("Listener")).heard;
     Lines expected;
     for (int i = 0; i < 8192; ++i) Reports().LogGenericEvent(expected.emplace_back(std::to_string(i)));
@@ -57,7 +59,8 @@ TEST(AnalyticsFanOut, ReplaysEarlyReportsInOrderUpToTheBound) {
 
     expected.insert(expected.end(), {"FirstSession", "FirstSessionTime", "later"});
     EXPECT_EQ(heard, expected);
-    EXPECT_EQ(CountLogged("Max record count reached at 8192, discarding analytic event for method : LogGenericEvent"), 1);
+    EXPECT_EQ(CountLogged("Max record count reached at 8192, discarding analytic event for method : LogGenericEvent"),
+              1);
 }
 
 TEST(AnalyticsFanOut, SendsEachOperationToEachServiceInItsOwnForm) {
@@ -71,15 +74,23 @@ TEST(AnalyticsFanOut, SendsEachOperationToEachServiceInItsOwnForm) {
         {[] { Reports().SetUserProperty("a", "b"); }, "", "SetUserProperty a='b'", ""},
         {[] { Reports().LogGenericEvent("K"); }, "LogEvent K", "LogEvent K", "DesignEvent K"},
         {[] { Reports().LogGenericEventWithValue("K", 2); }, "", "LogEvent K value=2.0", "DesignEvent K 2"},
-        {[] { Reports().LogGenericEventWithValue("K", 2, Parameters{{"a", true}, {"a", 5}}); }, "LogEvent K 2 a='True'",
-         "LogEvent K a='True' a=5 value=2.0", "DesignEvent K 2 a=1"},
+        {[] {
+             Reports().LogGenericEventWithValue("K", 2, Parameters{{"a", true}, {"a", 5}});
+         },
+         "LogEvent K 2 a='True'", "LogEvent K a='True' a=5 value=2.0", "DesignEvent K 2 a=1"},
         {[] { Reports().LogGenericEventWithParams("K", {}); }, "", "", ""},
-        {[] { Reports().LogGenericEventWithParams("K", {{"a", 1}, {"b", 0.5}, {"c", "x"}, {"d", false}, {"e", 5}}); },
-         "LogEvent K a=1 b=0.5 c='x' d='False' e=5", "LogEvent K a=1 b=0.5 c='x' d='False' e=5", "DesignEvent K:1:0.5:x:False"},
+        {[] {
+             Reports().LogGenericEventWithParams("K", {{"a", 1}, {"b", 0.5}, {"c", "x"}, {"d", false}, {"e", 5}});
+         },
+         "LogEvent K a=1 b=0.5 c='x' d='False' e=5", "LogEvent K a=1 b=0.5 c='x' d='False' e=5",
+         "DesignEvent K:1:0.5:x:False"},
         {[] { Reports().LogLevelEvent(3, "Pool", LevelStatus::Start, 0.0f); },
          "LogEvent LevelEvent LevelProgressIndex=3 LevelID='Pool' LevelStatus='Start' LevelTime=0.0",
-         "LogEvent LevelEvent LevelProgressIndex=3 LevelID='Pool' LevelStatus='Start' LevelTime=0.0", "ProgressionEvent Start 3"},
-        {[] { Reports().LogLevelEvent(3, "Pool", LevelStatus::Success, 1.5f, Parameters{{"x", 1}}); },
+         "LogEvent LevelEvent LevelProgressIndex=3 LevelID='Pool' LevelStatus='Start' LevelTime=0.0",
+         "ProgressionEvent Start 3"},
+        {[] {
+             Reports().LogLevelEvent(3, "Pool", LevelStatus::Success, 1.5f, Parameters{{"x", 1}});
+         },
          "LogEvent LevelEvent LevelProgressIndex=3 LevelID='Pool' LevelStatus='Success' LevelTime=1.5 x=1",
          "LogEvent LevelEvent LevelProgressIndex=3 LevelID='Pool' LevelStatus='Success' LevelTime=1.5 x=1",
          "ProgressionEvent Complete 3; DesignEvent LevelEvent:3:Pool:Complete:1.5"}};
@@ -102,20 +113,22 @@ TEST(AnalyticsFanOut, SendsAdMomentsByTheirSharedNames) {
         std::string named, gameAnalytics;
     };
     StartedRun run;
-    for (const Case& c : std::vector<Case>{
-             {Banner, LoadRequested, "BannerAdLoadRequested", "Request Banner max unit"},
-             {Banner, Clicked, "BannerAdClicked", "Clicked Banner max unit"},
-             {Interstitial, Shown, "InterstitialAdShown", "Show Interstitial max unit"},
-             {Interstitial, ShowFailed, "InterstitialAdShowFailed AdFailReason='NotReady'", "FailedShow Interstitial max unit NoFill"},
-             {Interstitial, MissedOpportunity, "InterstitialMissedOpportunity",
-              "Undefined Interstitial max unit; DesignEvent InterstitialMissedOpportunity"},
-             {Rewarded, Loaded, "RewardedAdLoaded", "Loaded RewardedVideo max unit"},
-             {Rewarded, Shown, "RewardedAdShown AdOrigin='chest'", "Show RewardedVideo chest unit"},
-             {Rewarded, ShowFailed, "RewardedAdShowFailed AdOrigin='chest' AdFailReason='NotReady'",
-              "FailedShow RewardedVideo chest unit NoFill"},
-             {Rewarded, RewardEarned, "RewardedAdRewardEarned AdOrigin='chest'", "RewardReceived RewardedVideo chest unit"},
-             {Rewarded, MissedOpportunity, "RewardedMissedOpportunity AdOrigin='chest'",
-              "Undefined RewardedVideo chest unit; DesignEvent RewardedMissedOpportunity"}}) {
+    for (const Case& c :
+         std::vector<Case>{{Banner, LoadRequested, "BannerAdLoadRequested", "Request Banner max unit"},
+                           {Banner, Clicked, "BannerAdClicked", "Clicked Banner max unit"},
+                           {Interstitial, Shown, "InterstitialAdShown", "Show Interstitial max unit"},
+                           {Interstitial, ShowFailed, "InterstitialAdShowFailed AdFailReason='NotReady'",
+                            "FailedShow Interstitial max unit NoFill"},
+                           {Interstitial, MissedOpportunity, "InterstitialMissedOpportunity",
+                            "Undefined Interstitial max unit; DesignEvent InterstitialMissedOpportunity"},
+                           {Rewarded, Loaded, "RewardedAdLoaded", "Loaded RewardedVideo max unit"},
+                           {Rewarded, Shown, "RewardedAdShown AdOrigin='chest'", "Show RewardedVideo chest unit"},
+                           {Rewarded, ShowFailed, "RewardedAdShowFailed AdOrigin='chest' AdFailReason='NotReady'",
+                            "FailedShow RewardedVideo chest unit NoFill"},
+                           {Rewarded, RewardEarned, "RewardedAdRewardEarned AdOrigin='chest'",
+                            "RewardReceived RewardedVideo chest unit"},
+                           {Rewarded, MissedOpportunity, "RewardedMissedOpportunity AdOrigin='chest'",
+                            "Undefined RewardedVideo chest unit; DesignEvent RewardedMissedOpportunity"}}) {
         Reports().LogAdEvent({c.type, c.moment, "max", "unit", "chest", "menu", AdFailReason::NotReady});
         EXPECT_EQ(Received<FacebookSdk>(), "LogEvent " + c.named);
         EXPECT_EQ(Received<FirebaseSdk>(), "LogEvent " + c.named);
@@ -125,8 +138,10 @@ TEST(AnalyticsFanOut, SendsAdMomentsByTheirSharedNames) {
 
     Reports().LogAdEvent({.type = Banner, .moment = Impression, .info = {"u", "f", "n", "", "", "", -0.5, "exact"}});
     const std::string values =
-        " ad_platform='ApplovinMax' ad_source='n' ad_unit_name='u' ad_format='f' value=-0.5 currency='USD' precision='exact'";
-    EXPECT_THAT(TakeCalls<FirebaseSdk>(), ElementsAre("LogEvent ad_impression" + values, "LogEvent ad_impression_custom" + values));
+        " ad_platform='ApplovinMax' ad_source='n' ad_unit_name='u' ad_format='f' value=-0.5 currency='USD' "
+        "precision='exact'";
+    EXPECT_THAT(TakeCalls<FirebaseSdk>(),
+                ElementsAre("LogEvent ad_impression" + values, "LogEvent ad_impression_custom" + values));
     EXPECT_EQ(Received<FacebookSdk>() + Received<GameAnalyticsSdk>(), "");
 }
 
@@ -137,10 +152,12 @@ TEST(AnalyticsFanOut, APlatformThatCannotStartHoldsNoOtherUp) {
         const char *marketing, *services;
         std::vector<bool> started;
     };
-    for (const Case& c : std::vector<Case>{
-             {"{}", R"({"failures": ["FacebookStart"]})", {false, true, true}},
-             {"{}", R"({"failures": ["FirebaseDependencies"]})", {true, false, true}},
-             {R"({"SDKConfigs": {"FacebookAppId": "", "GameAnalyticsAndroidSecretKey": ""}})", "{}", {false, true, false}}}) {
+    for (const Case& c :
+         std::vector<Case>{{"{}", R"({"failures": ["FacebookStart"]})", {false, true, true}},
+                           {"{}", R"({"failures": ["FirebaseDependencies"]})", {true, false, true}},
+                           {R"({"SDKConfigs": {"FacebookAppId": "", "GameAnalyticsAndroidSecretKey": ""}})",
+                            "{}",
+                            {false, true, false}}}) {
         MarketingRun run({.marketing = c.marketing, .services = c.services});
         run.Wait(2);
         std::vector<bool> started;

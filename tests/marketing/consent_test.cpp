@@ -88,7 +88,8 @@ TEST(Consent, ARejectionIsTheLastWordToEveryServiceInThatRunAndTheNext) {
 }
 
 TEST(Consent, ThePanelOpensItsPagesAndAChangeOfMindStartsNothingAgain) {
-    MarketingRun run({.marketing = R"({"SDKConfigs": {"TermsOfUseURL": "https://example.com/terms"}})", .services = kInEurope});
+    MarketingRun run(
+        {.marketing = R"({"SDKConfigs": {"TermsOfUseURL": "https://example.com/terms"}})", .services = kInEurope});
     run.Settle();
     Consent().ShowGDPRConsentPanel();
     run.TapButton("Terms");
@@ -123,11 +124,13 @@ struct FixedStore : marketing::AppGroup::AppGroupPlatformBase {
 
 template <char Answer>
 ConsentStatus StatusWithSharedValue() {
-    MarketingRun run({.marketing = R"({"AppGroupPlatformTypeName": "Fixed"})",
-                      .preferences = R"({"GDPRConsentStatus": 1})",
-                      .moreTypes = [](engine::Registry& registry) {
-                          registry.AddFactory<FixedStore<Answer>, marketing::AppGroup::AppGroupPlatformBase, marketing::Settings&>("Fixed");
-                      }});
+    MarketingRun run(
+        {.marketing = R"({"AppGroupPlatformTypeName": "Fixed"})",
+         .preferences = R"({"GDPRConsentStatus": 1})",
+         .moreTypes = [](engine::Registry& registry) {
+             registry.AddFactory<FixedStore<Answer>, marketing::AppGroup::AppGroupPlatformBase, marketing::Settings&>(
+                 "Fixed");
+         }});
     return Consent().ConsentStatus();
 }
 
@@ -146,14 +149,15 @@ TEST(GdprWebService, AnythingButAClearAnswerIsUnknown) {
         GDPRComplianceResult result;
         const char* country;
     };
-    for (const Case& c : std::vector<Case>{{200, R"({"gdpr_applies": true, "country_code": "DE"})", Applies, "DE"},
-                                           {200, R"({"gdpr_applies": false, "country_code": "US"})", DoesNotApply, "US"},
-                                           {200, R"({"country_code": "US"})", Unknown, "ZZ"},
-                                           {200, R"({"gdpr_applies": "no", "country_code": "US"})", Unknown, "ZZ"},
-                                           {200, "<html>", Unknown, "ZZ"},
-                                           {200, "", Unknown, "ZZ"},
-                                           {500, R"({"gdpr_applies": false})", Unknown, "ZZ"},
-                                           {0, "", Unknown, "ZZ"}}) {
+    for (const Case& c :
+         std::vector<Case>{{200, R"({"gdpr_applies": true, "country_code": "DE"})", Applies, "DE"},
+                           {200, R"({"gdpr_applies": false, "country_code": "US"})", DoesNotApply, "US"},
+                           {200, R"({"country_code": "US"})", Unknown, "ZZ"},
+                           {200, R"({"gdpr_applies": "no", "country_code": "US"})", Unknown, "ZZ"},
+                           {200, "<html>", Unknown, "ZZ"},
+                           {200, "", Unknown, "ZZ"},
+                           {500, R"({"gdpr_applies": false})", Unknown, "ZZ"},
+                           {0, "", Unknown, "ZZ"}}) {
         SCOPED_TRACE(fmt::format("{} {}", c.status, c.body));
         httplib::Server server;
         server.Get("/gdpr", [&c](const httplib::Request&, httplib::Response& response) {
@@ -165,8 +169,10 @@ TEST(GdprWebService, AnythingButAClearAnswerIsUnknown) {
         while (!server.is_running()) std::this_thread::yield();
         if (c.status == 0) server.stop();
 
-        MarketingRun run({.marketing = R"({"GDPRPlatformTypeName": "Vornic.MarketingSDK.Production.DataCollection.VornicGDPRPlatform"})",
-                          .other = fmt::format(R"({{"GDPRServiceSettings": {{"url": "http://127.0.0.1:{}"}}}})", port)});
+        MarketingRun run(
+            {.marketing =
+                 R"({"GDPRPlatformTypeName": "Vornic.MarketingSDK.Production.DataCollection.VornicGDPRPlatform"})",
+             .other = fmt::format(R"({{"GDPRServiceSettings": {{"url": "http://127.0.0.1:{}"}}}})", port)});
         EXPECT_TRUE(run.StepUntilInRealTime([] { return !Consent().CountryCode().empty(); }));
         if (c.status != 0) server.stop();
 

@@ -157,16 +157,18 @@ TEST(ABTestCohort, IsDrawnOnceForANewPlayerOfAnActiveCountry) {
         SCOPED_TRACE(c.why);
         const std::string test = fmt::format(R"({{"ABTestSettings": {{"isActive": true,
             "abCohorts": [{{"cohortName": "Red", "isActiveOnAndroid": true}}, {{"cohortName": "Gone", "isActiveOnAndroid": true}}],
-            "androidSettings": {{"userPercentForTest": {}, "activeCountryCodes": ["{}"]}}}}}})", c.share, c.country);
+            "androidSettings": {{"userPercentForTest": {}, "activeCountryCodes": ["{}"]}}}}}})",
+                                             c.share, c.country);
         MarketingRun run({.other = test, .preferences = c.preferences, .moreTypes = [&c](engine::Registry& registry) {
-            registry.Add<CohortMarker<0>>();
-            if (c.twoEnumerations) registry.Add<CohortMarker<1>>();
-        }});
+                              registry.Add<CohortMarker<0>>();
+                              if (c.twoEnumerations) registry.Add<CohortMarker<1>>();
+                          }});
         EXPECT_EQ(MarketingSDK::AbTestController()->CurrentCohort(), c.cohort);
 
         run.Relaunch();
         run.Settle();
-        EXPECT_THAT(TakeCalls<services::FirebaseSdk>(), Contains(fmt::format("SetUserProperty ABTestCohort='{}'", c.cohort)));
+        EXPECT_THAT(TakeCalls<services::FirebaseSdk>(),
+                    Contains(fmt::format("SetUserProperty ABTestCohort='{}'", c.cohort)));
     }
 }
 

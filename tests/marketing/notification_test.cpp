@@ -48,9 +48,15 @@ TEST(QuietHours, GiveTheTimeLeftAlsoAcrossMidnight) {
         int hour;
         std::optional<engine::TimeSpan> remaining;
     };
-    for (const Case& c : std::vector<Case>{{"0100", "0800", 3, 5h}, {"0100", "0800", 1, 7h}, {"0100", "0800", 8, 0h},
-                                           {"0100", "0800", 9}, {"0100", "0800", 0}, {"2300", "0700", 3, 4h},
-                                           {"2300", "0700", 23, 8h}, {"2300", "0700", 22}, {"1:00", "0800", 3},
+    for (const Case& c : std::vector<Case>{{"0100", "0800", 3, 5h},
+                                           {"0100", "0800", 1, 7h},
+                                           {"0100", "0800", 8, 0h},
+                                           {"0100", "0800", 9},
+                                           {"0100", "0800", 0},
+                                           {"2300", "0700", 3, 4h},
+                                           {"2300", "0700", 23, 8h},
+                                           {"2300", "0700", 22},
+                                           {"1:00", "0800", 3},
                                            {"0100", "2460", 3}}) {
         const NotificationPeriodTime period{c.end, c.start};
         EXPECT_EQ(period.IsInsideRestrictTime(At(1, c.hour)), c.remaining) << c.end << " " << c.start << " " << c.hour;
@@ -80,12 +86,16 @@ TEST(NotificationQueue, IsScheduledWhenThePlayerLeavesWithBadgesInOrderOfDeliver
 }
 
 TEST(NotificationQueue, DelaysTheHighestPrioritiesPastTheQuietHoursAndDropsTheRest) {
+    // They are checked from the last to the first, and the one that makes room may be one that is yet to be checked.
     struct Case {
         std::vector<int> priorities;  ///< Of a, b, c...
         const char* kept;
     };
-    for (const Case& c : std::vector<Case>{{{-1, 0}, "b"}, {{1, 1, 1, 1}, "bcd"}, {{5, 1, 0, 1}, "abd"},
-                                           {{0, 1, 9, 2, 3, 4}, "cef"}}) {
+    for (const Case& c : std::vector<Case>{{{-1, 0}, "b"},
+                                           {{1, 1, 1, 1}, "bcd"},
+                                           {{5, 1, 0, 1}, "abd"},
+                                           {{9, 1, 2, 3}, "acd"},
+                                           {{0, 1, 9, 2, 3, 4}, "cdef"}}) {
         NoonRun run;
         std::string title = "a";
         for (int priority : c.priorities) {
@@ -116,8 +126,10 @@ TEST(LocalNotification, ThatFallsDueInTheGameExpiresFromAQueueAndIsDeliveredWith
         NoonRun run(mode);
         engine::Tracked listener;
         Lines heard;
-        Notifications().OnLocalNotificationExpired.Subscribe(&listener, [&](auto& info) { heard.push_back("expired " + info.Title); });
-        Notifications().OnLocalNotificationDelivered.Subscribe(&listener, [&](auto& info) { heard.push_back("delivered " + info.Title); });
+        Notifications().OnLocalNotificationExpired.Subscribe(
+            &listener, [&](auto& info) { heard.push_back("expired " + info.Title); });
+        Notifications().OnLocalNotificationDelivered.Subscribe(
+            &listener, [&](auto& info) { heard.push_back("delivered " + info.Title); });
         EXPECT_GE(Notifications().SendNotification({.title = "a"}, 5), 0);
 
         run.Wait(4.9);
@@ -149,16 +161,22 @@ TEST(NotificationFile, HasExactlyTheseBytesAndIsEmptyWhenDamaged) {
     const DefaultSerializer serializer(file);
     EXPECT_THAT(serializer.Deserialize(), IsEmpty());
 
-    serializer.Serialize({{{.id = 258, .channelId = "c", .title = "T", .body = "Bo", .data = "d", .fireTime = {0x01020304F5060708}}, -1, true}});
+    serializer.Serialize(
+        {{{.id = 258, .channelId = "c", .title = "T", .body = "Bo", .data = "d", .fireTime = {0x01020304F5060708}},
+          -1,
+          true}});
     const std::string bytes = ReadWholeFile(file);
-    EXPECT_EQ(engine::ToHex(bytes), fmt::format("{}", fmt::join({"02", "01000000", "0102010000", "0154", "02426f", "00", "0163", "0164", "00",
-                                                "080706f504030201", "ffffffff", "01"}, "")));
+    EXPECT_EQ(engine::ToHex(bytes),
+              fmt::format("{}", fmt::join(Lines{"02", "01000000", "0102010000", "0154", "02426f", "00", "0163", "0164",
+                                                "00", "080706f504030201", "ffffffff", "01"},
+                                          "")));
     const auto read = serializer.Deserialize();
     EXPECT_EQ(read.at(0).fireTime.kind, DateTime::Kind::Local);
     serializer.Serialize(read);
     EXPECT_EQ(ReadWholeFile(file), bytes);
 
-    Lines damaged{"\x02\xff\xff\xff\x7f" + bytes.substr(5), "\x02\xff\xff\xff\xff", bytes.substr(0, 10) + "\xff\xff\xff\xff\x07"};
+    Lines damaged{"\x02\xff\xff\xff\x7f" + bytes.substr(5), "\x02\xff\xff\xff\xff",
+                  bytes.substr(0, 10) + "\xff\xff\xff\xff\x07"};
     for (std::size_t length = 0; length < bytes.size(); ++length) damaged.push_back(bytes.substr(0, length));
     ExpectLoggedError("notifications.bin cannot be read");
     for (const std::string& content : damaged) {
@@ -171,7 +189,9 @@ TEST(NotificationFile, HasExactlyTheseBytesAndIsEmptyWhenDamaged) {
 TEST(PushMessages, AreHeardOnlyWhileAuthorizedAndChannelsAreTopics) {
     MarketingRun run({.platforms = MarketingRun::Platforms::DoNothing});
     FirebaseRemoteNotificationPlatform push(*MarketingSDK::Instance(), *MarketingSDK::Settings(), true);
-    const auto receive = [] { services::Get<services::FirebaseSdk>().onMessageReceived.Raise({.notification = {{"Hi", "there"}}}); };
+    const auto receive = [] {
+        services::Get<services::FirebaseSdk>().onMessageReceived.Raise({.notification = {{"Hi", "there"}}});
+    };
     push.Initialize(true);
     push.Authorized();
     push.SubscribeNotificationChannels({{"news"}});

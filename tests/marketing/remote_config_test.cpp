@@ -46,15 +46,28 @@ TEST(RemoteValues, FillFieldsOfEveryTypeAndAMalformedOneLeavesTheDefault) {
         const char *key, *remote, *value;
         bool malformed = false;
     };
-    for (const Case& c : std::vector<Case>{
-             {"Flag", "False", "0"}, {"Flag", "0", "0"}, {"Flag", "maybe", "1", true},
-             {"Count", " -3 ", "-3"}, {"Count", "2.5", "7", true}, {"Count", "5000000000", "7", true},
-             {"Big", "5000000000", "5000000000"}, {"Big", "", "7", true},
-             {"Speed", "2.25", "2.25"}, {"Speed", "2,25", "1.5", true}, {"Speed", "nan", "1.5", true},
-             {"Exact", "1e-3", "0.001"}, {"Word", " as is ", " as is "},
-             {"Taste", "Berry", "2"}, {"Taste", "0", "0"}, {"Taste", "9", "1", true}, {"Taste", "Mud", "1", true},
-             {"Counts", "4_ 5", "4_5"}, {"Counts", "", ""}, {"Counts", "4_x", "1_2_3", true},
-             {"Speeds", "0.5_2", "0.5_2"}, {"Words", " a b _c", "a b_c"}}) {
+    for (const Case& c : std::vector<Case>{{"Flag", "False", "0"},
+                                           {"Flag", "0", "0"},
+                                           {"Flag", "maybe", "1", true},
+                                           {"Count", " -3 ", "-3"},
+                                           {"Count", "2.5", "7", true},
+                                           {"Count", "5000000000", "7", true},
+                                           {"Big", "5000000000", "5000000000"},
+                                           {"Big", "", "7", true},
+                                           {"Speed", "2.25", "2.25"},
+                                           {"Speed", "2,25", "1.5", true},
+                                           {"Speed", "nan", "1.5", true},
+                                           {"Exact", "1e-3", "0.001"},
+                                           {"Word", " as is ", " as is "},
+                                           {"Taste", "Berry", "2"},
+                                           {"Taste", "0", "0"},
+                                           {"Taste", "9", "1", true},
+                                           {"Taste", "Mud", "1", true},
+                                           {"Counts", "4_ 5", "4_5"},
+                                           {"Counts", "", ""},
+                                           {"Counts", "4_x", "1_2_3", true},
+                                           {"Speeds", "0.5_2", "0.5_2"},
+                                           {"Words", " a b _c", "a b_c"}}) {
         SCOPED_TRACE(fmt::format("{} = '{}'", c.key, c.remote));
         const int earlierErrors = CountLogged("value is not valid");
         MarketingRun run({.services = fmt::format(R"({{"remoteValues": {{"{}": "{}"}}}})", c.key, c.remote),
@@ -74,7 +87,8 @@ TEST(RemoteValues, ThatComeLateWaitForTheNextRunEvenIfItsFetchFails) {
 
     ExpectLoggedError("Firebase, fetch failed for unknown reason!");
     ExpectLoggedError("Firebase, fetch throttled until ");
-    for (const char* line : {"fetch encountered an error", "cannot be reached", "Too many requests"}) AllowLoggedError(line);
+    for (const char* line : {"fetch encountered an error", "cannot be reached", "Too many requests"})
+        AllowLoggedError(line);
     for (auto failure : {services::LocalFailure::RemoteFetch, services::LocalFailure::RemoteThrottle}) {
         run.Relaunch();
         services::LocalServices::Current().failures = {failure};
@@ -86,7 +100,8 @@ TEST(RemoteValues, ThatComeLateWaitForTheNextRunEvenIfItsFetchFails) {
 
 TEST(RemoteValues, ReachBothFieldsOfOneName) {
     ExpectLoggedError("Remote config has duplicate field named -> InterstitialCooldown");
-    MarketingRun run({.services = kCooldownOfFive, .moreTypes = [](engine::Registry& registry) { registry.Add<Twin>(); }});
+    MarketingRun run(
+        {.services = kCooldownOfFive, .moreTypes = [](engine::Registry& registry) { registry.Add<Twin>(); }});
     run.Wait(2);
 
     EXPECT_EQ(*MarketingSDKRemoteConfigs::InterstitialCooldown, 5);

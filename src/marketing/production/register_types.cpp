@@ -26,7 +26,8 @@ void RegisterTypes(engine::Registry& registry) {
     RegisterPlatform<Analytics::FirebaseAnalyticsPlatform, AnalyticsPlatformBase>(registry);
     RegisterPlatform<Analytics::GameAnalyticsPlatform, AnalyticsPlatformBase>(registry);
     RegisterPlatform<AppTracking::AppsflyerAppTrackingPlatform, Core::AppTracking::AppTrackingPlatformBase>(registry);
-    RegisterPlatform<RemoteConfig::FirebaseRemoteConfigPlatform, Core::RemoteConfig::RemoteConfigPlatformBase>(registry);
+    RegisterPlatform<RemoteConfig::FirebaseRemoteConfigPlatform, Core::RemoteConfig::RemoteConfigPlatformBase>(
+        registry);
     RegisterPlatform<DataCollection::VornicGDPRPlatform, GDPRPlatformBase>(registry);
     RegisterPlatform<DataCollection::ApplovinMaxGDPRPlatform, GDPRPlatformBase>(registry);
     RegisterPlatform<DataCollection::DeviceATTPlatform, Core::DataCollection::ATTPlatformBase>(registry);

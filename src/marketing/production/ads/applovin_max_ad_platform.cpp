@@ -125,8 +125,8 @@ void ApplovinMaxAdPlatform::OnAdLoaded(Format format) {
 }
 
 void ApplovinMaxAdPlatform::OnAdLoadFailed(Format format, const MaxSdk::Error& error) {
-    SDKLog::Warning(
-        fmt::format("Applovin Max, {} ad load failed with error code {} : {}", InLog(format), error.code, error.message));
+    SDKLog::Warning(fmt::format("Applovin Max, {} ad load failed with error code {} : {}", InLog(format), error.code,
+                                error.message));
     LoadFinished(format, false);
 }
 
@@ -183,7 +183,9 @@ void ApplovinMaxAdPlatform::OnAdRevenuePaid(Format format, const MaxSdk::Ad& ad)
                              ad.revenue, ad.networkName));
     using Core::Ads::AdType;
     const auto infoOf = [&ad](AdType type) -> Core::Ads::AdInfo {
-        return {ad.unit, ad.format, ad.networkName, ad.networkPlacement, ad.placement, ad.creativeId, ad.revenue, ad.revenuePrecision, type};
+        return {ad.unit,      ad.format,     ad.networkName, ad.networkPlacement,
+                ad.placement, ad.creativeId, ad.revenue,     ad.revenuePrecision,
+                type};
     };
     switch (format) {
         case Format::Banner: return BannerImpression(ad.unit, infoOf(AdType::Banner));

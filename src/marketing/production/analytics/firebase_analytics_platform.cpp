@@ -42,10 +42,10 @@ void FirebaseAnalyticsPlatform::LogGenericEventWithValue(Text key, float value,
 }
 
 void FirebaseAnalyticsPlatform::LogAdImpression(const Core::Ads::AdInfo& info) {
-    const Parameters parameters{{"ad_platform", "ApplovinMax"},  {"ad_source", info.NetworkName},
-                                {"ad_unit_name", info.AdUnitID}, {"ad_format", info.AdFormat},
-                                {"value", info.Revenue},         {"currency", "USD"},
-                                {"precision", info.RevenuePrecision}};
+    const Parameters parameters{
+        {"ad_platform", "ApplovinMax"},      {"ad_source", info.NetworkName}, {"ad_unit_name", info.AdUnitID},
+        {"ad_format", info.AdFormat},        {"value", info.Revenue},         {"currency", "USD"},
+        {"precision", info.RevenuePrecision}};
     LogGenericEventWithParams("ad_impression", parameters);
     LogGenericEventWithParams("ad_impression_custom", parameters);
 }

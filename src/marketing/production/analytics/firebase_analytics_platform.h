@@ -18,7 +18,9 @@ public:
     void LogGenericEventWithValue(Text key, float value, const std::optional<Parameters>& parameters) override;
 
 private:
-    void Send(Text key, const Parameters& parameters) override { firebase.LogEvent(key, ToEventParameters(parameters)); }
+    void Send(Text key, const Parameters& parameters) override {
+        firebase.LogEvent(key, ToEventParameters(parameters));
+    }
     void LogAdImpression(const Core::Ads::AdInfo& info) override;
     void FirebaseStarted();
 

@@ -61,7 +61,8 @@ GameAnalyticsPlatform::GameAnalyticsPlatform(engine::Component& monoHandler, Cor
 void GameAnalyticsPlatform::Initialize(bool dataSharable) {
     const Core::SDKConfigs& configs = settings.sdkConfigs;
     if (configs.GameAnalyticsAndroidGameKey.empty() || configs.GameAnalyticsAndroidSecretKey.empty()) {
-        return SDKLog::Warning("GameAnalytics, Game Analytics game key or secret key not set canceling initialization.");
+        return SDKLog::Warning(
+            "GameAnalytics, Game Analytics game key or secret key not set canceling initialization.");
     }
     SDKLog::Info("GameAnalytics, analytics starting SDK initialize.");
     service.AttachTo(MonoHandler.Owner());
@@ -87,13 +88,15 @@ void GameAnalyticsPlatform::LogGenericEvent(Text key) {
     SDKLog::Info(fmt::format("GameAnalytics, log design event with key '{}' sent.", key));
 }
 
-void GameAnalyticsPlatform::LogGenericEventWithValue(Text key, float value, const std::optional<Parameters>& parameters) {
+void GameAnalyticsPlatform::LogGenericEventWithValue(Text key, float value,
+                                                     const std::optional<Parameters>& parameters) {
     Parameters fields = WithUniqueNames(parameters.value_or(Parameters()));
     for (auto& field : fields) {
         if (const bool* truth = std::get_if<bool>(&field.value)) field.value = *truth ? 1 : 0;
     }
     service.DesignEvent(key, value, ToEventParameters(fields));
-    SDKLog::Info(fmt::format("GameAnalytics, log with value design event with key '{}' : value '{}' sent.", key, value));
+    SDKLog::Info(
+        fmt::format("GameAnalytics, log with value design event with key '{}' : value '{}' sent.", key, value));
 }
 
 void GameAnalyticsPlatform::LogGenericEventWithParams(Text key, const Parameters& parameters) {
@@ -102,7 +105,8 @@ void GameAnalyticsPlatform::LogGenericEventWithParams(Text key, const Parameters
         SDKLog::Warning("GameAnalytics, design event only supports up to four parameters. Ignoring other parameters.");
     }
     std::string id = key;
-    for (std::size_t i = 0; i < std::min(parameters.size(), kMostDesignEventValues); ++i) id += ":" + parameters[i].Text();
+    for (std::size_t i = 0; i < std::min(parameters.size(), kMostDesignEventValues); ++i)
+        id += ":" + parameters[i].Text();
     service.DesignEvent(id, std::nullopt, {});
     SDKLog::Info(fmt::format("GameAnalytics, parametered log design event with key '{}' sent.", id));
 }

@@ -48,7 +48,8 @@ Parameters WithUniqueNames(const Parameters& parameters) {
 
 bool RequireParameters(const Core::PlatformBase& platform, const Parameters& parameters, std::string_view tag) {
     if (!parameters.empty()) return true;
-    SDKLog::Error(platform.PlatformID() + ", no parameters found to send with event, use LogGenericEvent instead.", tag);
+    SDKLog::Error(platform.PlatformID() + ", no parameters found to send with event, use LogGenericEvent instead.",
+                  tag);
     return false;
 }
 

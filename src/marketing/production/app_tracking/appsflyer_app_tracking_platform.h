@@ -38,7 +38,9 @@ public:
         TrackMoment("interstitial missed opportunity", "vn_inter_miss_opp");
     }
     void TrackRewardedImpressionEvent() override { TrackMoment("rewarded impression", "vn_rew_imp"); }
-    void TrackRewardedMissedOpportunityEvent() override { TrackMoment("rewarded missed opportunity", "vn_rew_miss_opp"); }
+    void TrackRewardedMissedOpportunityEvent() override {
+        TrackMoment("rewarded missed opportunity", "vn_rew_miss_opp");
+    }
     void TrackBannerImpressionEvent() override;
     void TrackEvent(const std::string& eventToken) override;
     void TrackAdRevenueEvent(const Core::AppTracking::AdRevenue& earned) override;
@@ -46,7 +48,8 @@ public:
 
 private:
     AppsflyerConversionEventHandler& CreateCallbackObject();
-    void TrackMoment(std::string_view moment, const std::string& eventToken, std::string_view tag = __builtin_FUNCTION());
+    void TrackMoment(std::string_view moment, const std::string& eventToken,
+                     std::string_view tag = __builtin_FUNCTION());
 
     void OnConversionDataSuccess(const std::string& text);
     void OnConversionDataFail(const std::string& error);

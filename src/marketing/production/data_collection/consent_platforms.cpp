@@ -43,8 +43,9 @@ void VornicGDPRPlatform::OnResponse(const engine::Http::Response& response) {
         return Complete(response.body);
     }
     const bool answered = response.outcome == engine::Http::Outcome::Answered;
-    SDKLog::Error("VornicGDPRPlatform - Response Error - " +
-                  (answered ? fmt::format("ProtocolError: HTTP {}", response.status) : "ConnectionError: " + response.error));
+    SDKLog::Error(
+        "VornicGDPRPlatform - Response Error - " +
+        (answered ? fmt::format("ProtocolError: HTTP {}", response.status) : "ConnectionError: " + response.error));
     Complete("");
 }
 
@@ -53,7 +54,8 @@ void VornicGDPRPlatform::Complete(const std::string& body) {
     std::string country = kUnknownCountry;
     auto answer = nlohmann::json::parse(body, nullptr, false);
     if (answer.is_object() && answer["gdpr_applies"].is_boolean()) {
-        result = answer["gdpr_applies"].get<bool>() ? GDPRComplianceResult::Applies : GDPRComplianceResult::DoesNotApply;
+        result =
+            answer["gdpr_applies"].get<bool>() ? GDPRComplianceResult::Applies : GDPRComplianceResult::DoesNotApply;
         if (answer["country_code"].is_string()) country = answer["country_code"];
     }
     SDKLog::Info(fmt::format("VornicGDPRPlatform - GDPR Status - {}", engine::NameOf(result)));

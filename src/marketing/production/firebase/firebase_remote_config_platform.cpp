@@ -42,7 +42,8 @@ void FirebaseRemoteConfigPlatform::DefaultsSet() {
 
 void FirebaseRemoteConfigPlatform::FetchData() {
     SDKLog::Info("Firebase, fetching data...");
-    firebase.FetchRemoteValues(WhileAlive(this, [this](const FirebaseSdk::Outcome& outcome) { FetchComplete(outcome); }));
+    firebase.FetchRemoteValues(
+        WhileAlive(this, [this](const FirebaseSdk::Outcome& outcome) { FetchComplete(outcome); }));
 }
 
 void FirebaseRemoteConfigPlatform::FetchComplete(const FirebaseSdk::Outcome& outcome) {
@@ -88,8 +89,9 @@ void FirebaseRemoteConfigPlatform::SetValues() {
         try {
             if (text) Core::RemoteConfig::SetRemoteField(*field, *text);
         } catch (const std::invalid_argument& error) {
-            SDKLog::Error(fmt::format("\"{}\" value is not valid which coming from Firebase. Value : {}, Exception : {}",
-                                      field->name, *text, error.what()));
+            SDKLog::Error(
+                fmt::format("\"{}\" value is not valid which coming from Firebase. Value : {}, Exception : {}",
+                            field->name, *text, error.what()));
         }
     }
 }

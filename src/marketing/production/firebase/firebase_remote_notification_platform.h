@@ -12,7 +12,8 @@ public:
 
     void Initialize(bool dataSharable) override;
     void DataSharableChanged(bool dataSharable) override { firebase.SetAnalyticsCollection(dataSharable); }
-    void SubscribeNotificationChannels(const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
+    void SubscribeNotificationChannels(
+        const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
     void UnsubscribeNotificationChannels(const std::vector<std::string>& channelIds) override;
 
 private:

@@ -31,7 +31,8 @@ std::string IdText(const services::NotificationCenter::Notification& notificatio
 }
 
 std::string TimingText(const AndroidGameNotification& notification) {
-    return fmt::format("Delivery time: {}\nDelayed: {}", DateText(notification.fireTime), TruthText(notification.Delayed));
+    return fmt::format("Delivery time: {}\nDelayed: {}", DateText(notification.fireTime),
+                       TruthText(notification.Delayed));
 }
 
 Core::Notification::NotificationInfo InfoOf(const PendingNotification& pending) {
@@ -255,8 +256,9 @@ bool MobileLocalNotificationPlatform::CheckRestriction(AndroidGameNotification& 
     const bool deferrable = notification.Priority >= 0;
     if (!deferrable || !MakeRoomInQueue(notification)) {
         Cancel(notification);
-        SDKLog::Info(fmt::format("Skipped notification with \"{}\" id because {}", IdText(notification),
-                                 deferrable ? "max queue count has been reached." : "this notification is not deferrable."));
+        SDKLog::Info(
+            fmt::format("Skipped notification with \"{}\" id because {}", IdText(notification),
+                        deferrable ? "max queue count has been reached." : "this notification is not deferrable."));
         return false;
     }
     notification.fireTime = notification.fireTime + *remaining + quietHours.GetAddRandomMinutes();
@@ -297,7 +299,8 @@ engine::Routine MobileLocalNotificationPlatform::Update() {
     }
 }
 
-void MobileLocalNotificationPlatform::OnNotificationReceived(const services::NotificationCenter::Notification& received) {
+void MobileLocalNotificationPlatform::OnNotificationReceived(
+    const services::NotificationCenter::Notification& received) {
     if (!inForeground) return;
     const auto found = std::ranges::find(PendingNotifications, received.id, kIdOf);
     if (found != PendingNotifications.end()) {
@@ -344,25 +347,26 @@ void MobileLocalNotificationPlatform::DismissAllNotifications() {
 void MobileLocalNotificationPlatform::RequestPermission(PermissionCallback answered) {
     SDKLog::Info("Notification permission requesting...");
     const Core::Notification::AuthorizationRequest request{.IsFinished = true, .Granted = true};
-    SDKLog::Info(
-        fmt::format("Notification permission request completed.\n IsFinished: {}\nGranted: {}\nError: {}\nDeviceToken: ",
-                    TruthText(request.IsFinished), TruthText(request.Granted), request.Error));
+    SDKLog::Info(fmt::format(
+        "Notification permission request completed.\n IsFinished: {}\nGranted: {}\nError: {}\nDeviceToken: ",
+        TruthText(request.IsFinished), TruthText(request.Granted), request.Error));
     answered(request);
 }
 
 void MobileLocalNotificationPlatform::SubscribeNotificationChannels(
     const std::vector<Core::Notification::GameNotificationChannel>& channels) {
     for (const auto& channel : channels) {
-        center.RegisterChannel({.id = channel.Id,
-                                .name = channel.Name,
-                                .description = channel.Description,
-                                .importance = static_cast<int>(channel.Style),
-                                .lockScreenVisibility = static_cast<int>(channel.Privacy),
-                                .showsBadge = channel.ShowsBadge,
-                                .showsLights = channel.ShowLights,
-                                .vibrates = channel.Vibrates,
-                                .bypassesDoNotDisturb = channel.HighPriority,
-                                .vibrationPattern = {channel.VibrationPattern.begin(), channel.VibrationPattern.end()}});
+        center.RegisterChannel(
+            {.id = channel.Id,
+             .name = channel.Name,
+             .description = channel.Description,
+             .importance = static_cast<int>(channel.Style),
+             .lockScreenVisibility = static_cast<int>(channel.Privacy),
+             .showsBadge = channel.ShowsBadge,
+             .showsLights = channel.ShowLights,
+             .vibrates = channel.Vibrates,
+             .bypassesDoNotDisturb = channel.HighPriority,
+             .vibrationPattern = {channel.VibrationPattern.begin(), channel.VibrationPattern.end()}});
         SDKLog::Info(fmt::format("Subscribed notification channel with \"{}\" id.", channel.Id));
     }
 }

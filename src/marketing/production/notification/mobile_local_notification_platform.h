@@ -27,10 +27,12 @@ public:
     Core::Notification::PermissionStatus GetPermissionStatus() const override {
         return Core::Notification::PermissionStatus::Authorized;
     }
-    void SubscribeNotificationChannels(const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
+    void SubscribeNotificationChannels(
+        const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
     void UnsubscribeNotificationChannels(const std::vector<std::string>& channelIds) override;
 
-    int SendNotification(const Core::Notification::NotificationRequest& request, engine::DateTime deliveryTime) override;
+    int SendNotification(const Core::Notification::NotificationRequest& request,
+                         engine::DateTime deliveryTime) override;
     void CancelNotification(int id) override;
     void CancelAllNotifications() override;
     void DismissNotification(int id) override;
