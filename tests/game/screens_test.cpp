@@ -1,4 +1,5 @@
 #include "app/register_types.h"
+#include "app/run.h"
 #include "engine/audio/music_source.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
@@ -6,23 +7,37 @@
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
 #include "game/screens/settings_popup.h"
-#include "marketing/core/marketing_sdk.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
 
-TEST(LoadingScreen, WaitsOnceMoreForRemoteValuesThatHaveNotCome) {
-    GameFixture game({.stages = "Bare", .stayInLoading = true});
-    game.Wait(2.9);
-    EXPECT_TRUE(game.Find<LoadingPanel>().IsShown());
-    ASSERT_FALSE(Vornic::MarketingSDK::Core::MarketingSDK::RemoteConfig()->IsRemoteFetched());
+namespace Marketing = Vornic::MarketingSDK::Core;
+using Marketing::RemoteConfig::RemoteConfigPlatformBase;
 
-    game.Wait(3);
-    EXPECT_FALSE(game.Manager().IsLoadingFinished());
-    game.Wait(0.2);
-    EXPECT_TRUE(game.Manager().IsLoadingFinished());
-    EXPECT_FALSE(game.Find<LoadingPanel>().Owner().Get<engine::Canvas>().IsShown());
+class SilentRemoteConfig : public RemoteConfigPlatformBase {
+public:
+    using RemoteConfigPlatformBase::RemoteConfigPlatformBase;
+    void Initialize(bool) override { InitializeFinished(); }
+};
+
+void RegisterWithSilentService(engine::Registry& registry) {
+    app::RegisterTypes(registry);
+    registry.AddFactory<SilentRemoteConfig, RemoteConfigPlatformBase, engine::Component&, Marketing::Settings&>("Silent");
+}
+
+TEST(LoadingScreen, WaitsOnceMoreForRemoteValuesThatHaveNotCome) {
+    const char* silent = R"({"MarketingSettings": {"RemoteConfigPlatformTypeName": "Silent"}})";
+    for (auto [settings, seconds] : {std::pair{"", 3.0}, {silent, 6.0}}) {
+        TestRun run({.registerTypes = RegisterWithSilentService, .settings = settings, .scene = app::kGameScene});
+        const auto& canvas = engine::Scene::Find<LoadingPanel>()->Owner().Get<engine::Canvas>();
+
+        run.Wait(seconds - 0.1);
+        EXPECT_TRUE(canvas.IsShown());
+        run.Wait(0.2);
+        EXPECT_FALSE(canvas.IsShown());
+        EXPECT_TRUE(GameManager::Instance().IsLoadingFinished());
+    }
 }
 
 TEST(Menu, SwitchesWorkAtOnceAndTheStoredOnesComeBack) {
