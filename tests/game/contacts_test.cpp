@@ -66,7 +66,8 @@ TEST(Coins, PayAndTaxOnceEachAtAnyFrameRate) {
         GameFixture game(setup);
         engine::Tracked listener;
         std::vector<int> changes;
-        game.Manager().OnPlayerCurrenyChanged.Subscribe(&listener, [&](int change, auto&) { changes.push_back(change); });
+        game.Manager().OnPlayerCurrenyChanged.Subscribe(&listener,
+                                                        [&](int change, auto&) { changes.push_back(change); });
 
         game.Play();
         game.RunToZ(25);
@@ -119,17 +120,17 @@ TEST(Gates, OpenOnlyForTheirPriceAndTakeTheirRowWithThem) {
 
 TEST(OutfitPieces, AreBoughtWhenAffordableReplaceTheirSlotAndAreKeptAfterAWin) {
     GameFixture game(RoadWith(R"(
-        "Good": {"like": "test/piece", "at": [0, 0, 8]},
-        "Bad": {"like": "test/piece", "at": [0, 0, 16], "DressCollectibleItem": {"useGoodVersion": false}},
+        "Lovely": {"like": "test/piece", "at": [0, 0, 8]},
+        "Spoilt": {"like": "test/piece", "at": [0, 0, 16], "DressCollectibleItem": {"useGoodVersion": false}},
         "Dear": {"like": "test/piece", "at": [0, 0, 24]})",
                               179));
-    const CollectibleSaveData good{PieceID(game.InLevel("Good")), true};
-    const CollectibleSaveData bad{PieceID(game.InLevel("Bad")), false};
+    const CollectibleSaveData good{PieceID(game.InLevel("Lovely")), true};
+    const CollectibleSaveData bad{PieceID(game.InLevel("Spoilt")), false};
     game.Play();
 
     game.RunToZ(12);
     EXPECT_THAT(WornBy(game.Bride()), Contains(good));
-    EXPECT_FALSE(game.InLevel("Good").FindChild("Tag")->IsActive());
+    EXPECT_FALSE(game.InLevel("Lovely").FindChild("Tag")->IsActive());
     game.RunToZ(28);
     EXPECT_THAT(WornBy(game.Bride()), testing::AllOf(Contains(bad), Not(Contains(good))));
     EXPECT_EQ(game.Money(), 59);

@@ -78,7 +78,8 @@ TEST(GameFlow, FinishesOnceAfterItsDelayInRealTime) {
         double delay;
         GameState panel;
     };
-    for (auto [success, defaultDelay, delay, panel] : {Case{true, false, 1, FinishSuccess}, {false, true, 1.75, FinishFail}}) {
+    for (auto [success, defaultDelay, delay, panel] :
+         {Case{true, false, 1, FinishSuccess}, {false, true, 1.75, FinishFail}}) {
         GameFixture game({.stages = "Bare"});
         game.Play();
         engine::Console::SetVisible(true);

@@ -3,8 +3,8 @@
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
 #include "game/runner/level/id_tables.h"
-#include "game/runner/stage/stage_base.h"
 #include "game/runner/level/runtime_level_creator.h"
+#include "game/runner/stage/stage_base.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -14,8 +14,9 @@ using testing::HasSubstr;
 
 /// Ten units of straight road that heads off at an angle.
 std::string SlantedStage(float degrees) {
-    return fmt::format(R"json({{"StageBase": {{}}, "Spline": {{"points": [[0, 0, 0], ["= 10 * sin({0})", 0, "= 10 * cos({0})"]]}}}})json",
-                       degrees);
+    return fmt::format(
+        R"json({{"StageBase": {{}}, "Spline": {{"points": [[0, 0, 0], ["= 10 * sin({0})", 0, "= 10 * cos({0})"]]}}}})json",
+        degrees);
 }
 
 TEST(StageList, IsTrimmedCutAtUnderscoresAndFramedForTheChase) {
@@ -37,7 +38,8 @@ TEST(LevelBuilder, JoinsPiecesEndToEndAndTurnsThemOnlyForRealBends) {
         EXPECT_EQ(stages[0]->Owner().Position(), engine::Vec3(0));
         EXPECT_EQ(stages[0]->Owner().Forward(), engine::kForward);
         for (std::size_t i : {1, 2}) {
-            EXPECT_LT(glm::distance(stages[i]->RoadSpline().PositionAt(0), stages[i - 1]->RoadSpline().PositionAt(1)), 1e-3);
+            EXPECT_LT(glm::distance(stages[i]->RoadSpline().PositionAt(0), stages[i - 1]->RoadSpline().PositionAt(1)),
+                      1e-3);
             EXPECT_NEAR(stages[i]->Owner().Angles().y, yawOfNext, 0.01);
         }
     }
@@ -54,8 +56,10 @@ TEST(LevelBuilder, GivesTheModesLookToAllRoadButIceWaterAndTheShapeOfTopGround) 
         const char* layer;
         bool takesMesh, takesMaterials;
     };
-    for (auto [layer, takesMesh, takesMaterials] :
-         {Case{"Default", true, true}, {"TopGround", false, true}, {"Ice", false, false}, {"WaterRoad", false, false}}) {
+    for (auto [layer, takesMesh, takesMaterials] : {Case{"Default", true, true},
+                                                    {"TopGround", false, true},
+                                                    {"Ice", false, false},
+                                                    {"WaterRoad", false, false}}) {
         const engine::Object& road = game.InLevel(layer);
         road.Get<engine::SplineMesh>().Built();
         const auto& renderer = road.Get<engine::MeshRenderer>();

@@ -61,7 +61,9 @@ TEST(Runner, CarriesItsOvershootAcrossJoinsAndStopsExactlyAtTheEnd) {
 TEST(Runner, FollowsTheDragWithinItsLimitsAndLooksWhereItGoes) {
     GameFixture game(RoadWith(""));
     const auto& data = game.Runner().Data();
-    const auto yaw = [&] { return engine::SignedAngle(engine::kForward, game.Runner().Character().Forward(), engine::kUp); };
+    const auto yaw = [&] {
+        return engine::SignedAngle(engine::kForward, game.Runner().Character().Forward(), engine::kUp);
+    };
     game.Play();
 
     game.SteerTo(50);
@@ -95,7 +97,8 @@ TEST(Runner, JumpsSlowerFallsFasterAndLandsAtItsOldSpeed) {
 }
 
 TEST(Runner, LandsOnTopGroundJumpsFromItAndFallsOffItsEnd) {
-    const std::string deck = R"("Deck": {"layer": "TopGround", "at": [0, 0.5, 30], "BoxCollider": {"size": [7, 1, 40]}})";
+    const std::string deck =
+        R"("Deck": {"layer": "TopGround", "at": [0, 0.5, 30], "BoxCollider": {"size": [7, 1, 40]}})";
     for (double framesPerSecond : {15, 60}) {
         GameSetup setup = RoadWith(Pad(0, 6) + "," + deck + "," + Pad(1, 22), 60);
         setup.framesPerSecond = framesPerSecond;

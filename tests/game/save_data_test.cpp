@@ -28,7 +28,8 @@ TEST(StoredPosition, GoesBackTwoAndIntoTheLoopBeforeFromItsStart) {
     struct Case {
         int loop, miniGame, loopAfter, miniGameAfter;
     };
-    for (auto [loop, miniGame, loopAfter, miniGameAfter] : {Case{0, 0, 0, 0}, {2, 0, 1, 0}, {2, 1, 2, 0}, {2, 5, 2, 3}}) {
+    for (auto [loop, miniGame, loopAfter, miniGameAfter] :
+         {Case{0, 0, 0, 0}, {2, 0, 1, 0}, {2, 1, 2, 0}, {2, 5, 2, 3}}) {
         LevelSaveData::SetLoopIndex(loop);
         LevelSaveData::SetMiniGame(miniGame);
         EXPECT_EQ(LevelSaveData::DecreaseMiniGame(), miniGameAfter);

@@ -23,7 +23,8 @@ public:
 
 void RegisterWithSilentService(engine::Registry& registry) {
     app::RegisterTypes(registry);
-    registry.AddFactory<SilentRemoteConfig, RemoteConfigPlatformBase, engine::Component&, Marketing::Settings&>("Silent");
+    registry.AddFactory<SilentRemoteConfig, RemoteConfigPlatformBase, engine::Component&, Marketing::Settings&>(
+        "Silent");
 }
 
 TEST(LoadingScreen, WaitsOnceMoreForRemoteValuesThatHaveNotCome) {
