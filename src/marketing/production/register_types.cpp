@@ -5,6 +5,7 @@
 #include "marketing/production/analytics/facebook_analytics_platform.h"
 #include "marketing/production/analytics/firebase_analytics_platform.h"
 #include "marketing/production/analytics/game_analytics_platform.h"
+#include "marketing/production/analytics/quenfel_analytics_platform.h"
 #include "marketing/production/app_tracking/appsflyer_app_tracking_platform.h"
 #include "marketing/production/data_collection/consent_platforms.h"
 #include "marketing/production/firebase/firebase_remote_config_platform.h"
@@ -25,6 +26,7 @@ void RegisterTypes(engine::Registry& registry) {
     RegisterPlatform<Analytics::FacebookAnalyticsPlatform, AnalyticsPlatformBase>(registry);
     RegisterPlatform<Analytics::FirebaseAnalyticsPlatform, AnalyticsPlatformBase>(registry);
     RegisterPlatform<Analytics::GameAnalyticsPlatform, AnalyticsPlatformBase>(registry);
+    RegisterPlatform<Analytics::QuenfelAnalyticsPlatform, AnalyticsPlatformBase>(registry);
     RegisterPlatform<AppTracking::AppsflyerAppTrackingPlatform, Core::AppTracking::AppTrackingPlatformBase>(registry);
     RegisterPlatform<RemoteConfig::FirebaseRemoteConfigPlatform, Core::RemoteConfig::RemoteConfigPlatformBase>(
         registry);
