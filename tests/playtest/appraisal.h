@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Collider;
+}
+
+namespace playtest {
+
+/// What touching a thing on the road is worth to a good player, in about the money it brings. 0 for scenery.
+float WorthOf(const engine::Collider& thing);
+
+}  // namespace playtest

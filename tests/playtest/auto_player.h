@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/game_enums.h"
+#include "tests/playtest/idle_walking.h"
+#include "tests/playtest/road_steering.h"
+#include "tests/playtest/screen_taps.h"
+
+namespace playtest {
+
+/// Plays the running game. It may look at the scene to decide, but it acts only through its finger.
+class AutoPlayer : public engine::Tracked {
+public:
+    /// The game's scene must be loaded.
+    AutoPlayer(engine::SteppedHost& host, Temperament playerTemperament, std::uint64_t seed);
+
+    /// Before each frame.
+    void Act();
+    engine::Event<>& AboutToTap() { return screens.AboutToTap; }
+
+private:
+    void OnStateChanged(GameState oldState, GameState newState);
+    void Fidget();
+
+    Temperament temperament;
+    Finger finger;
+    ScreenTaps screens;
+    RoadSteering steering;
+    std::optional<IdleWalking> idleVisit;
+    engine::RandomGenerator random;
+    float idleSince = 0;
+};
+
+}  // namespace playtest
