@@ -23,7 +23,10 @@ class AccessoryManager;
 class CameraController;
 class GameManager;
 class GameplayController;
+class IdleManager;
+class IdleUpgradeItem;
 class JumpPlatform;
+class MoneySpline;
 class ParticleManager;
 class PlayerAnimationController;
 class PlayerManager;
@@ -60,6 +63,8 @@ struct MiniGame;
 
 namespace Player {
 class DressController;
+class IdleController;
+class IdleStackManager;
 class PlayerCollisionDetector;
 class SplineControllerBase;
 class WeddingController;
@@ -88,6 +93,8 @@ using RazivaRevorevu::Scripts::Level::MiniGame;
 using RazivaRevorevu::Scripts::Level::PlayerSaveData;
 using RazivaRevorevu::Scripts::Level::RuntimeLevelCreator;
 using RazivaRevorevu::Scripts::Player::DressController;
+using RazivaRevorevu::Scripts::Player::IdleController;
+using RazivaRevorevu::Scripts::Player::IdleStackManager;
 using RazivaRevorevu::Scripts::Player::PlayerCollisionDetector;
 using RazivaRevorevu::Scripts::Player::SplineControllerBase;
 using RazivaRevorevu::Scripts::Player::WeddingController;

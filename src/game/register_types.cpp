@@ -15,6 +15,7 @@ void Game::RegisterTypes(engine::Registry& registry) {
 
     RegisterScreenTypes(registry);
     RegisterRunnerTypes(registry);
+    RegisterIdleTypes(registry);
     RegisterDressTypes(registry);
     RegisterPropTypes(registry);
 }

@@ -10,6 +10,7 @@ void RegisterTypes(engine::Registry& registry);
 // One for each folder, in its register_types.cpp.
 void RegisterScreenTypes(engine::Registry& registry);
 void RegisterRunnerTypes(engine::Registry& registry);
+void RegisterIdleTypes(engine::Registry& registry);
 void RegisterDressTypes(engine::Registry& registry);
 void RegisterPropTypes(engine::Registry& registry);
 

@@ -193,11 +193,13 @@ void GameManager::CalculateGameTheme() {
 
 void GameManager::OnUpgradeItemAdsRequest(Payable& item, std::string_view adName) {
     OnItemAdsRequest.Raise(item, adName);
+    levelManager->IdleControllerStatus(false);
 }
 
 void GameManager::OnUpgradeItemAdsRequestFromRewardedArea(Payable& item, std::string_view adName, Picture sprite,
                                                           std::string_view text, float WHMultiplier) {
     OnItemAdsRequestFromRewardedArea.Raise(item, adName, std::move(sprite), text, WHMultiplier);
+    levelManager->IdleControllerStatus(false);
 }
 
 void GameManager::OnUpgradeItemAdsRequestFromRewardedAreaWithList(Payable& item, std::string_view adName,
@@ -205,6 +207,15 @@ void GameManager::OnUpgradeItemAdsRequestFromRewardedAreaWithList(Payable& item,
                                                                   const RewardedList& allUpgradeList,
                                                                   float WHMultiplier) {
     OnItemAdsRequestFromRewardedAreaWithList.Raise(item, adName, std::move(sprite), text, allUpgradeList, WHMultiplier);
+    levelManager->IdleControllerStatus(false);
+}
+
+void GameManager::ClosedAdRewardeds() {
+    levelManager->IdleControllerStatus(true);
+}
+
+void GameManager::ExitIdleArea() {
+    levelManager->ExitIdleArea();
 }
 
 void GameManager::DynamicSettings_OnTestFinished(bool testPassed) {

@@ -88,6 +88,12 @@ public:
                                                          std::string_view text, const RewardedList& allUpgradeList,
                                                          float WHMultiplier);
 
+    // From the screens to the idle area.
+
+    /// Gives back the walking that each of the three requests stops.
+    void ClosedAdRewardeds();
+    void ExitIdleArea();
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -8,6 +8,7 @@
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/level/level_manager.h"
 #include "game/save/level_save_data.h"
+#include "idle/house/idle_save_data.h"
 
 using GameReports::LevelStatus;
 
@@ -42,6 +43,9 @@ void GameplayController::StartGameplay() {
     _lastStartTime = engine::Time::Now();
     GameReports::LogLevelEvent(LevelSaveData::GetLevelNumber(), levelManager->GetCurrentLevelID(), LevelStatus::Start,
                                0);
+    GameReports::LogEvent("IdleEnd", {{"IdleAreaId", IdleSaveData::GetActiveHouseIndex()},
+                                      {"ProgressCount", LevelSaveData::GetLevelNumber()},
+                                      {"OpenedItemCount", *IdleSaveData::OpenedItemCount}});
     OnGameplayStarted.Raise();
 }
 

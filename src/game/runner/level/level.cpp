@@ -5,6 +5,7 @@
 #include "game/runner/player/player_manager.h"
 #include "game/runner/player/spline_controller_base.h"
 #include "game/runner/stage/finish_controller.h"
+#include "idle/house/idle_manager.h"
 #include "modes/dress/collectible_manager.h"
 
 namespace RazivaRevorevu::Scripts::Level {
@@ -17,10 +18,12 @@ constexpr float kLastKeyShare = 0.8f;
 
 }  // namespace
 
-void Level::Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish) {
+void Level::Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish, engine::Ref<IdleManager> idle) {
     currentStages = std::move(stages);
     finishController = finish;
+    idleManager = idle;
 
+    if (idleManager) RelayWalkerEvents(idleManager->IdlePlayer());
     if (finishController) finishController->Initialize();
     for (const auto& stage : currentStages) stage->Initialize();
 }
@@ -43,6 +46,11 @@ void Level::RelayWalkerEvents(PlayerManager& walker) {
     walker.OnUpgradeCompleted.Subscribe(this, [this] { OnLevelUpgradeCompleted.Raise(); });
     walker.OnPlayerMoneyChanged.Subscribe(
         this, [this](int collected, int balance) { OnPlayerMoneyChanged.Raise(collected, balance); });
+    if (idleManager) walker.IdleMoneyCompleted.Subscribe(idleManager.Get(), &IdleManager::OnUserMoneyFinished);
+}
+
+engine::Vec3 Level::GetIdleForward() const {
+    return idleManager->Owner().Forward();
 }
 
 void Level::OnDisable() {

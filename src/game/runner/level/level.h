@@ -15,8 +15,8 @@ public:
     engine::Event<int, int> OnPlayerMoneyChanged;  ///< The change and the new balance.
     engine::Event<> OnLevelUpgradeCompleted;
 
-    /// `finish` is null in the modes without a finish platform.
-    void Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish);
+    /// `finish` is null in the modes without a finish platform, and `idle` in the break-up chase.
+    void Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish, engine::Ref<IdleManager> idle);
     /// `manManager` is null in most modes.
     void SetPlayers(PlayerManager& girlManager, PlayerManager* manManager);
     void StartGirlControl();
@@ -29,6 +29,8 @@ public:
     bool IsKeyLevel() const { return isKeyLevel; }
     const std::vector<engine::Ref<StageBase>>& Stages() const { return currentStages; }
     engine::Ref<FinishController> GetFinishController() const { return finishController; }
+    engine::Ref<IdleManager> GetIdleManager() const { return idleManager; }
+    engine::Vec3 GetIdleForward() const;
 
 private:
     void OnDisable() override;
@@ -36,6 +38,7 @@ private:
     void RelayWalkerEvents(PlayerManager& walker);
 
     bool isKeyLevel = false;
+    engine::Ref<IdleManager> idleManager;
     engine::Ref<FinishController> finishController;
     std::vector<engine::Ref<StageBase>> currentStages;
     engine::Ref<PlayerManager> _manManager;

@@ -14,6 +14,7 @@
 #include "game/runner/player/player_manager.h"
 #include "game/runner/stage/finish_controller.h"
 #include "game/save/level_save_data.h"
+#include "idle/house/idle_manager.h"
 
 namespace RazivaRevorevu::Scripts::Level {
 
@@ -28,6 +29,10 @@ LevelMode Mode() {
 template <class... Modes>
 bool IsMode(Modes... modes) {
     return ((Mode() == modes) || ...);
+}
+
+bool NeedsIdlePlayer() {
+    return !IsMode(LevelMode::GirlDress, LevelMode::Wedding, LevelMode::ManDress, LevelMode::BonusLevel);
 }
 
 template <class List>
@@ -166,9 +171,24 @@ void LevelManager::ShowRunnerEndInter() {
 }
 
 void LevelManager::ReachedIdle() {
-    girlManager->StopControl();
+    IdleManager& area = *activeLevel->GetIdleManager();
+    const engine::Vec3 forward = activeLevel->GetIdleForward();
+    NeedsIdlePlayer() ? area.StartIdlePlayer(forward) : girlManager->StartIdleControl(forward);
+    area.StartIdleUpgrade();
     GameManager::Instance().OnIdleLevelStarted();
-    OnPlayerUpgradeCompete();
+}
+
+PlayerManager& LevelManager::IdleWalker() const {
+    const engine::Ref<IdleManager> area = activeLevel->GetIdleManager();
+    return area && NeedsIdlePlayer() ? area->IdlePlayer() : *girlManager;
+}
+
+void LevelManager::IdleControllerStatus(bool enable) {
+    enable ? IdleWalker().ContinueIdleControl() : IdleWalker().StopIdleControl();
+}
+
+void LevelManager::ExitIdleArea() {
+    IdleWalker().ExitIdleArea();
 }
 
 void LevelManager::PlayerFinishedLevel(bool isSuccess) {
@@ -177,6 +197,7 @@ void LevelManager::PlayerFinishedLevel(bool isSuccess) {
 }
 
 void LevelManager::OnPlayerUpgradeCompete() {
+    activeLevel->GetIdleManager()->DisableRewardedItems();
     CompleteLevel(true, false);
 }
 

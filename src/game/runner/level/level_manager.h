@@ -38,6 +38,11 @@ public:
     void CompleteLevel(bool isSuccess, bool defaultDelay);
     void OnCompleteMiniGame();
 
+    /// Who walks in the idle area: the bride, or in the modes where she carries or drives, the area's own walker.
+    PlayerManager& IdleWalker() const;
+    void IdleControllerStatus(bool enable);
+    void ExitIdleArea();
+
     void ShowRunnerEndInter();
     void StartBadSmell();
     void StartBadFootPrint();

@@ -11,6 +11,7 @@
 #include "game/runner/level/level.h"
 #include "game/runner/level/loop_data.h"
 #include "game/runner/stage/finish_controller.h"
+#include "idle/house/idle_manager.h"
 
 namespace RazivaRevorevu::Scripts::Level {
 
@@ -18,6 +19,8 @@ namespace {
 
 /// A piece is not turned for a bend of fewer degrees.
 constexpr float kSmallestBend = 10;
+/// Between the end of the wedding platform's road and the idle area.
+constexpr float kGapAfterVenue = 10;
 
 engine::Vec3 HeadingAt(const engine::Spline& spline, double percent) {
     return engine::Normalized(engine::Flat(spline.Evaluate(percent).forward));
@@ -30,7 +33,7 @@ void RoadData::Describe(engine::Fields<RoadData>& fields) {
 }
 
 void RuntimeLevelCreator::Describe(engine::Fields<RuntimeLevelCreator>& fields) {
-    ENGINE_FIELDS(fields, sampleLevel, weddingPlatform, poolPlatform, startStage, roadsData);
+    ENGINE_FIELDS(fields, sampleLevel, weddingPlatform, poolPlatform, idlePlatform, startStage, roadsData);
     fields.AfterLoad(&RuntimeLevelCreator::CheckRoadsData);
 }
 
@@ -51,6 +54,7 @@ Level& RuntimeLevelCreator::CreateLevel(std::string_view stages, std::string_vie
     _lastSpline = nullptr;
     currentStages.clear();
     currentFinishController = nullptr;
+    currentIdleManager = nullptr;
 
     _level = sampleLevel.Instantiate();
     _level->Owner().SetName(fmt::format("Level {}", levelName));
@@ -62,7 +66,7 @@ Level& RuntimeLevelCreator::CreateLevel(std::string_view stages, std::string_vie
     if (GameManager::Exists()) {
         CreatePlatforms(levelMode);
         _level->Owner().SetParent(&Owner());
-        _level->Initialize(currentStages, currentFinishController);
+        _level->Initialize(currentStages, currentFinishController, currentIdleManager);
     }
     return *_level;
 }
@@ -92,6 +96,14 @@ void RuntimeLevelCreator::UpdateRoads(LevelMode levelMode) {
 void RuntimeLevelCreator::CreatePlatforms(LevelMode levelMode) {
     if (levelMode == LevelMode::Pool) CreateFinishPlatform(poolPlatform);
     if (levelMode == LevelMode::Wedding) CreateFinishPlatform(weddingPlatform);
+    if (levelMode != LevelMode::BreakingUp) CreateIdlePlatform(levelMode == LevelMode::Wedding ? kGapAfterVenue : 0);
+}
+
+void RuntimeLevelCreator::CreateIdlePlatform(float idleOffset) {
+    currentIdleManager = idlePlatform.Instantiate(_level->Owner());
+    PlaceAtRoadEnd(currentIdleManager->Owner());
+    currentIdleManager->Owner().Translate(engine::kForward * idleOffset);
+    currentIdleManager->InitIdleManager();
 }
 
 void RuntimeLevelCreator::CreateFinishPlatform(const engine::Template<FinishController>& platform) {

@@ -36,10 +36,13 @@ private:
     /// Puts a new child of the level at the end of the road so far, facing along it.
     void PlaceAtRoadEnd(engine::Object& platform) const;
     void CreateFinishPlatform(const engine::Template<FinishController>& platform);
+    /// `idleOffset` is along the world's forward axis.
+    void CreateIdlePlatform(float idleOffset);
 
     engine::Template<Level> sampleLevel;
     engine::Template<FinishController> weddingPlatform;
     engine::Template<FinishController> poolPlatform;
+    engine::Template<IdleManager> idlePlatform;
     engine::Ref<StageBase> startStage;  ///< The piece in the scene where every road begins.
     std::vector<RoadData> roadsData;
 
@@ -47,6 +50,7 @@ private:
     engine::Ref<engine::Spline> _lastSpline;
     engine::Ref<Level> _level;
     engine::Ref<FinishController> currentFinishController;
+    engine::Ref<IdleManager> currentIdleManager;
 };
 
 }  // namespace RazivaRevorevu::Scripts::Level

@@ -5,6 +5,7 @@
 #include "game/runner/collectible/collectible_item_base.h"
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/gate/gate_base.h"
+#include "idle/house/idle_upgrade_item.h"
 #include "modes/props/jump_platform.h"
 #include "modes/props/wedding_swing.h"
 
@@ -45,9 +46,21 @@ void PlayerCollisionDetector::OnTriggerStay(engine::Collider& other) {
     engine::Object& object = other.Owner();
     if (object.Layer() != Layers::IdleUpgradeItem) return;
 
+    if (auto* item = object.Find<IdleUpgradeItem>()) {
+        item->OnUserEnter();
+        OnStayUpgradeItem.Raise(*item);
+    }
     if (object.Tag() == "Finish") {
         OnUpgradeFinish.Raise(object.Position());
         object.Hide();
+    }
+}
+
+void PlayerCollisionDetector::OnTriggerExit(engine::Collider& other) {
+    if (other.Owner().Layer() != Layers::IdleUpgradeItem) return;
+    if (auto* item = other.Owner().Find<IdleUpgradeItem>()) {
+        item->OnUserExit(true);
+        OnExitUpgradeItem.Raise(*item);
     }
 }
 

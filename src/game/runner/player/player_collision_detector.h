@@ -5,7 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
-class IdleUpgradeItem;
 class PoolUpgraderBase;
 
 namespace RazivaRevorevu::Scripts::Player {
@@ -36,6 +35,7 @@ public:
 private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     void HitObstacle(const engine::Object& obstacle);
     void CrossIceEdge();

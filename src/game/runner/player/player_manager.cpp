@@ -9,6 +9,9 @@
 #include "game/runner/feedback/player_animation_controller.h"
 #include "game/runner/player/player_collision_detector.h"
 #include "game/save/counting.h"
+#include "idle/walk/idle_controller.h"
+#include "idle/walk/idle_stack_manager.h"
+#include "idle/walk/money_spline.h"
 #include "modes/dress/accessories.h"
 #include "modes/dress/accessory_manager.h"
 #include "modes/dress/dress_controller.h"
@@ -33,6 +36,7 @@ void CharacterData::SetRendererState(bool state) const {
 
 void PlayerManager::Describe(engine::Fields<PlayerManager>& fields) {
     ENGINE_FIELDS(fields, activeType, characterTypes, hitParticle);
+    ENGINE_FIELDS(fields, idleController, idleStackManager, IdleMoneySpline, perUpgradeTime, perUpgradeCurrency);
     ENGINE_FIELDS(fields, playerCollisionDetector, AnimationController, accessoryManager, particleManager);
     ENGINE_FIELDS(fields, dressController, weddingController);
 }

@@ -54,6 +54,17 @@ public:
     /// What was gained and lost on the road in this level.
     static int GetLastGameMoney();
 
+    // The idle area, in player_manager_idle.cpp.
+
+    void StartIdleControl(engine::Vec3 idleForward);
+    /// These three do nothing before the character has arrived or after she has left.
+    void ContinueIdleControl();
+    void StopIdleControl();
+    void ExitIdleArea();
+    bool IsInIdleArea() const { return isInIdleArea; }
+    /// Money that was not made on the road. The pile grows with it.
+    void AddRewardedMoney(int amount);
+
     // Outfits.
 
     AccessoryManager& Accessories() const { return *accessoryManager; }
@@ -109,6 +120,11 @@ private:
     void IceSlideStop();
     void OnControllerAirStateChanged(AirState state);
 
+    void OnPlayerStayUpgradeItem(IdleUpgradeItem& item);
+    void PayInto(IdleUpgradeItem& item, int amount);
+    void OnPlayerExitUpgradeItem(IdleUpgradeItem& item);
+    void OnUpgradeComplete(engine::Vec3 finishPoint);
+
     static inline engine::RunStatic<int> lastGameMoney;
 
     ControllerType activeType = ControllerType::girl;
@@ -120,7 +136,14 @@ private:
     engine::Ref<ParticleManager> particleManager;
     std::vector<CharacterData> characterTypes;  ///< Empty for a character with only one look.
     engine::Ref<engine::ParticleSystem> hitParticle;
+    engine::Ref<IdleController> idleController;
+    engine::Ref<IdleStackManager> idleStackManager;
+    engine::Ref<MoneySpline> IdleMoneySpline;
+    float perUpgradeTime = 0.11f;  ///< Between two payments into a room.
+    int perUpgradeCurrency = 70;
 
     engine::Ref<SplineControllerBase> controllerBase;
+    float lastUpgradeTime = 0;
+    bool isInIdleArea = false;
     bool isManPrefab = false;  ///< The model carries the groom's pieces.
 };

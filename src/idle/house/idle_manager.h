@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/forward.h"
+
+class IdleHouse;
+
+/// The root of the idle platform that follows a level's road. Of its houses one is shown and can be worked on.
+class IdleManager : public engine::Component {
+public:
+    static void Describe(engine::Fields<IdleManager>& fields);
+
+    void InitIdleManager();
+
+    // A visit, in order.
+
+    /// Brings out the area's own walker, for the modes whose runner cannot walk here.
+    void StartIdlePlayer(engine::Vec3 idleForward);
+    void StartIdleUpgrade();
+    /// Once a visit, a room becomes an advertisement item.
+    void OnUserMoneyFinished();
+    void DisableRewardedItems();
+
+    PlayerManager& IdlePlayer() const { return *idlePlayer; }
+    IdleHouse& ActiveHouse() const { return *activeHouse; }
+
+private:
+    void OnCreate() override;
+
+    void ShowChestRewards();
+    void OnHouseUpgradeCompleted(IdleHouse& house);
+
+    std::vector<engine::Ref<IdleHouse>> Houses;  ///< A house's index is its id.
+    engine::Ref<PlayerManager> idlePlayer;
+    engine::Ref<engine::Object> exitDoor;              ///< Optional.
+    engine::Ref<engine::ParticleSystem> exitParticle;  ///< Optional.
+    engine::Ref<engine::Object> plantReward;
+    engine::Ref<engine::Object> lightReward;
+
+    engine::Ref<IdleHouse> activeHouse;
+    bool isRewardedItemUpdated = false;
+};

@@ -1,0 +1,57 @@
+#include "idle/house/upgrade_item_counter.h"
+
+#include <fmt/core.h>
+
+#include "engine/describe/fields.h"
+#include "engine/render/renderer.h"
+#include "idle/count_down_idle_area.h"
+
+void UpgradeItemCounter::Describe(engine::Fields<UpgradeItemCounter>& fields) {
+    ENGINE_FIELDS(fields, counterText, rewardedText, moneySprite, CashItems, RewardedItems, rewardedCountDown);
+    ENGINE_FIELDS(fields, animSpeed, animMaxScale, scaleTime, invisibleDistance);
+}
+
+void UpgradeItemCounter::OnCreate() {
+    defaultScale = counterText->Owner().LocalScale().x;
+    currentY = defaultY = moneySprite->LocalPosition().y;
+}
+
+void UpgradeItemCounter::OnFrame() {
+    if (!isAnimActive) return;
+    currentY -= animSpeed * engine::Time::Delta();
+    if (defaultY - currentY >= invisibleDistance) currentY = defaultY + invisibleDistance;
+    moneySprite->SetLocalY(currentY);
+}
+
+void UpgradeItemCounter::SetPriceTag(int current, int total) {
+    counterText->SetText(fmt::format("{}/{}", current, total));
+    rewardedText->SetText(counterText->GetText());
+}
+
+void UpgradeItemCounter::SetRewardedCounter() {
+    CashItems->Hide();
+    RewardedItems->Show();
+}
+
+void UpgradeItemCounter::UpdateRewardedRatio(float ratio) {
+    rewardedCountDown->UpdateCounterRatio(ratio);
+}
+
+void UpgradeItemCounter::DisableRewardedItem() {
+    rewardedCountDown->DisableCountDown();
+}
+
+void UpgradeItemCounter::StartMoneyAnim() {
+    if (std::exchange(isAnimActive, true)) return;
+    textAnimTween = engine::Tweens::Scale(counterText->Owner(), animMaxScale, scaleTime)
+                        .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo)
+                        .SetEase(engine::Ease::InOutSine);
+}
+
+void UpgradeItemCounter::StopMoneyAnim() {
+    if (!std::exchange(isAnimActive, false)) return;
+    textAnimTween.Kill();
+    counterText->Owner().SetLocalScale(defaultScale);
+    currentY = defaultY;
+    moneySprite->SetLocalY(defaultY);
+}

@@ -1,0 +1,16 @@
+#include "game/register_types.h"
+
+#include "engine/describe/registry.h"
+#include "idle/count_down_idle_area.h"
+#include "idle/house/idle_house.h"
+#include "idle/house/idle_manager.h"
+#include "idle/house/idle_upgrade_item.h"
+#include "idle/house/upgrade_item_counter.h"
+#include "idle/walk/idle_controller.h"
+#include "idle/walk/idle_stack_manager.h"
+#include "idle/walk/money_spline.h"
+
+void Game::RegisterIdleTypes(engine::Registry& registry) {
+    registry.Add<IdleManager, IdleHouse, IdleUpgradeItem, UpgradeItemCounter, CountDownIdleArea>();
+    registry.Add<IdleController, IdleStackManager, MoneySpline>();
+}

@@ -1,0 +1,56 @@
+#include "idle/walk/money_spline.h"
+
+#include "engine/describe/fields.h"
+#include "engine/spline/spline.h"
+
+void SplineStack::UpdateStack(engine::Vec3 position, double newPercent) {
+    stack->SetPosition(position);
+    percent = newPercent;
+}
+
+void MoneySpline::Describe(engine::Fields<MoneySpline>& fields) {
+    ENGINE_FIELDS(fields, MoneyPrefab, MoneyStackCount, StackPercentOffset, StackSpeed);
+}
+
+void MoneySpline::OnCreate() {
+    _spline = Owner().GetBelow<engine::Spline>();
+}
+
+void MoneySpline::StartMoneyEffect() {
+    if (!std::exchange(_isEffectActive, true)) StartRoutine(ReleaseStacks());
+}
+
+void MoneySpline::StopMoneyEffect() {
+    if (std::exchange(_isEffectActive, false)) StopAllRoutines();
+}
+
+engine::Routine MoneySpline::ReleaseStacks() {
+    for (int i = 0; i < MoneyStackCount; ++i) {
+        _stacks.push_back({.stack = _unUsedStacks.Take(MoneyPrefab, Owner())});
+        _stacks.back().UpdateStack(_spline->Point(0), 0);
+        co_await engine::Seconds(GetWaitTime());
+    }
+}
+
+float MoneySpline::GetWaitTime() const {
+    return _spline->Length() * StackPercentOffset / StackSpeed;
+}
+
+void MoneySpline::OnAfterFrame() {
+    if (_stacks.empty()) return;
+    if (lookTarget) {
+        Owner().SetForward(engine::Flat(lookTarget->Position() - Owner().Position()));
+        _spline->SetPoint(_spline->PointCount() - 1, lookTarget->Position());
+    }
+    for (SplineStack& flying : _stacks) {
+        const double percent = _spline->Travel(flying.percent, engine::Time::Delta() * StackSpeed);
+        flying.UpdateStack(_spline->PositionAt(percent), percent);
+        if (percent >= 1) OnStackMoveCompleted(flying);
+    }
+    std::erase_if(_stacks, [](const SplineStack& flying) { return !flying.stack; });
+}
+
+void MoneySpline::OnStackMoveCompleted(SplineStack& flying) {
+    flying.percent = 0;
+    if (!_isEffectActive) _unUsedStacks.Return(*std::exchange(flying.stack, nullptr));
+}
