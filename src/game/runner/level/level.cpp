@@ -18,7 +18,8 @@ constexpr float kLastKeyShare = 0.8f;
 
 }  // namespace
 
-void Level::Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish, engine::Ref<IdleManager> idle) {
+void Level::Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish,
+                       engine::Ref<IdleManager> idle) {
     currentStages = std::move(stages);
     finishController = finish;
     idleManager = idle;

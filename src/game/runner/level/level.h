@@ -16,7 +16,8 @@ public:
     engine::Event<> OnLevelUpgradeCompleted;
 
     /// `finish` is null in the modes without a finish platform, and `idle` in the break-up chase.
-    void Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish, engine::Ref<IdleManager> idle);
+    void Initialize(std::vector<engine::Ref<StageBase>> stages, engine::Ref<FinishController> finish,
+                    engine::Ref<IdleManager> idle);
     /// `manManager` is null in most modes.
     void SetPlayers(PlayerManager& girlManager, PlayerManager* manManager);
     void StartGirlControl();

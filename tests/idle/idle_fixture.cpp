@@ -1,0 +1,53 @@
+#include "tests/idle/idle_fixture.h"
+
+#include "engine/physics/collider.h"
+
+namespace {
+
+GameSetup WithRoad(GameSetup setup) {
+    if (setup.stages.empty() && setup.loops.empty()) setup.stages = "Bare";
+    return setup;
+}
+
+}  // namespace
+
+IdleVisit::IdleVisit(GameSetup visitSetup) : GameFixture(WithRoad(std::move(visitSetup))) {
+    Arrive();
+}
+
+void IdleVisit::Arrive() {
+    Play();
+    RunToRoadEnd();
+    Wait(0.2);
+}
+
+void IdleVisit::StandOn(const engine::Component& pad, double seconds) {
+    engine::Vec3 spot = pad.Owner().Get<engine::Collider>().WorldBounds().center;
+    spot.y = Area().Owner().Position().y;
+    Walker().Owner().SetPosition(spot);
+    Wait(seconds);
+}
+
+void IdleVisit::StepOff() {
+    Walker().Owner().SetPosition(Area().Owner().ToWorld({0, 0, 6}));
+    Wait(0.1);
+}
+
+void IdleVisit::Push(engine::Vec2 direction, double seconds) {
+    const engine::Vec2 thumb = host.screenSize * engine::Vec2(0.5f, 0.4f);
+    host.input.Press(thumb);
+    Step();
+    host.input.Move(thumb + direction * host.density * 0.3f);
+    Wait(seconds);
+    host.input.Release();
+    Step();
+}
+
+bool IdleVisit::CanWalk() {
+    const engine::Vec3 before = Walker().Owner().Position();
+    Wait(0.15);
+    Push({0, -1}, 0.12);
+    const float walked = glm::distance(before, Walker().Owner().Position());
+    Walker().Owner().SetPosition(before);
+    return walked > 0.1f;
+}

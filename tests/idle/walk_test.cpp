@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include "engine/core/random.h"
+#include "tests/idle/idle_fixture.h"
+
+namespace {
+
+int StacksIn(const IdleVisit& visit, std::string_view holder) {
+    const auto stacks = visit.Walker().Owner().FindChild(holder)->Children();
+    return static_cast<int>(std::ranges::count_if(stacks, &engine::Object::IsActive));
+}
+
+TEST(IdleWalk, UpOnTheJoystickLeadsToTheDoorWhicheverWayTheRoadEnds) {
+    const std::string bend = R"({ "like": "stages/kit/straight", "with": { "length": 20 },
+        "Spline": { "points": [[0, 0, 0], [0, 0, 2], [0, 0, 8], [8, 0, 16], [14, 0, 16], [16, 0, 16]] } })";
+    for (const char* stages : {"Bare", "Bend"}) {
+        SCOPED_TRACE(stages);
+        IdleVisit visit({.stages = stages, .ownStages = {{"Bend", bend}}});
+
+        visit.Push({0, 1}, 2);
+        EXPECT_NEAR(visit.WalkerPlace().x, 0, 0.1);
+        EXPECT_GT(visit.WalkerPlace().z, 10);
+        EXPECT_TRUE(visit.Levels().IsLevelRunning());
+
+        visit.Push({0, 1}, 3.5);
+        visit.WaitFor(GameState::FinishSuccess);
+    }
+}
+
+TEST(IdleWalk, NobodyFallsOffOrGetsOut) {
+    IdleVisit visit({.preferences = R"({" HouseIndex": 1})"});
+    visit.Area().Owner().FindChild("Exit")->Hide();
+    visit.Area().DisableRewardedItems();
+
+    engine::RandomGenerator random(7);
+    for (int leg = 0; leg < 80; ++leg) {
+        const float angle = random.Range(0.0f, 2 * engine::kPi);
+        visit.Push({std::cos(angle), std::sin(angle)}, 3);
+        const engine::Vec3 place = visit.WalkerPlace();
+        ASSERT_TRUE(std::abs(place.x) < 15 && place.z > -1 && place.z < 34 && std::abs(place.y) < 0.5f)
+            << fmt::format("at {} {} {}", place.x, place.y, place.z);
+    }
+}
+
+TEST(IdleWalk, AClosedOfferGivesWalkingOnlyDuringAVisit) {
+    IdleVisit visit;
+    visit.Manager().ExitIdleArea();
+    visit.Manager().ClosedAdRewardeds();
+    EXPECT_FALSE(visit.CanWalk());
+
+    visit.WaitFor(GameState::Menu);
+    visit.Manager().ClosedAdRewardeds();  // As the menu's car offer does.
+    visit.Play();
+    visit.Push({1, -1}, 1);
+    EXPECT_NEAR(visit.Bride().Owner().Position().x, 0, 0.01);
+}
+
+TEST(MoneyPile, HasOneStackFewerThanThePaymentsUpToALimit) {
+    IdleVisit visit;
+    for (auto [money, stacks] : {std::pair{70, 0}, {71, 1}, {2'000'000'000, 200}, {700, 9}, {0, 0}}) {
+        visit.Walker().AddRewardedMoney(money - visit.Money());
+        EXPECT_EQ(StacksIn(visit, "MoneyPile"), stacks) << money;
+    }
+}
+
+TEST(MoneyStream, RunsWhileShePaysAndDrainsAfterwards) {
+    IdleVisit visit({.money = 1400});
+
+    visit.StandOn(visit.Room(3), 1);
+    EXPECT_EQ(StacksIn(visit, "MoneyStream"), 5);
+    EXPECT_EQ(StacksIn(visit, "MoneyPile"), visit.Money() / 70 - 1);
+    EXPECT_NEAR(visit.Money(), 1400 - 9 * 70, 70);
+
+    visit.StepOff();
+    EXPECT_GT(StacksIn(visit, "MoneyStream"), 0);
+    visit.Wait(3);
+    EXPECT_EQ(StacksIn(visit, "MoneyStream"), 0);
+}
+
+}  // namespace
