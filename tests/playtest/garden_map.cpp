@@ -48,7 +48,8 @@ std::vector<engine::Vec3> FindWay(const engine::Object& platform, engine::Vec3 f
     for (std::queue<Cell> open({goal}); !next.contains(start); open.pop()) {
         if (open.empty()) {
             const engine::Vec3 place = platform.ToLocal(to);
-            throw std::runtime_error(fmt::format("no way leads to x {:.1f}, z {:.1f} of the idle area", place.x, place.z));
+            throw std::runtime_error(
+                fmt::format("no way leads to x {:.1f}, z {:.1f} of the idle area", place.x, place.z));
         }
         for (const auto& [x, z] : kSteps) {
             const Cell cell{open.front().first + x, open.front().second + z};

@@ -79,11 +79,12 @@ void IdleWalking::Plan() {
         case Phase::Rooms:
             if (PlanRoom()) break;
             // A room turns into an advertisement item only once she has stepped off it, into the hall.
-            goals.push_back({.place = Area().Owner().ToWorld(Area().Owner().ToLocal(Walker().Owner().Position()) * engine::kForward)});
+            goals.push_back({.place = Area().Owner().ToWorld(Area().Owner().ToLocal(Walker().Owner().Position()) *
+                                                             engine::kForward)});
             phase = Phase::AdItem;
             break;
         case Phase::AdItem:
-            PlanAdItem();
+            if (GameManager::Instance().OnItemAdsRequest.HasListeners()) PlanAdItem();
             phase = Phase::Door;
             break;
         default:
@@ -113,7 +114,8 @@ bool IdleWalking::PlanRoom() {
 
 void IdleWalking::PlanAdItem() {
     for (const auto& room : Area().ActiveHouse().Upgrades()) {
-        if (room->IsAdsItem() && !room->IsItemOpen()) goals.push_back({.place = SpotOf(room->Owner()), .seconds = kSecondsForOffer});
+        if (room->IsAdsItem() && !room->IsItemOpen())
+            goals.push_back({.place = SpotOf(room->Owner()), .seconds = kSecondsForOffer});
     }
 }
 
