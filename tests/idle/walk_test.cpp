@@ -27,6 +27,20 @@ TEST(IdleWalk, UpOnTheJoystickLeadsToTheDoorWhicheverWayTheRoadEnds) {
     }
 }
 
+TEST(IdleWalk, TheAreasOwnWalkerPaysAndLeavesWhereTheRunnerCannot) {
+    IdleVisit visit({.mode = LevelMode::WeddingCar, .money = 300});
+    ASSERT_NE(&visit.Walker(), &visit.Bride());
+    EXPECT_TRUE(visit.CanWalk());
+
+    visit.StandOn(visit.Room(1), 1);
+    visit.StepOff();
+    EXPECT_EQ(visit.Money(), 0);
+    EXPECT_TRUE(visit.Room(1).IsAdsItem());
+
+    visit.Manager().ExitIdleArea();
+    visit.WaitFor(GameState::FinishSuccess);
+}
+
 TEST(IdleWalk, NobodyFallsOffOrGetsOut) {
     IdleVisit visit({.preferences = R"({" HouseIndex": 1})"});
     visit.Area().Owner().FindChild("Exit")->Hide();
@@ -57,7 +71,7 @@ TEST(IdleWalk, AClosedOfferGivesWalkingOnlyDuringAVisit) {
 
 TEST(MoneyPile, HasOneStackFewerThanThePaymentsUpToALimit) {
     IdleVisit visit;
-    for (auto [money, stacks] : {std::pair{70, 0}, {71, 1}, {2'000'000'000, 200}, {700, 9}, {0, 0}}) {
+    for (auto [money, stacks] : {std::pair{70, 0}, {71, 1}, {2'000'000'000, 140}, {700, 9}, {0, 0}}) {
         visit.Walker().AddRewardedMoney(money - visit.Money());
         EXPECT_EQ(StacksIn(visit, "MoneyPile"), stacks) << money;
     }
