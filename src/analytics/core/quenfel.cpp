@@ -9,9 +9,9 @@
 #include "analytics/tracking/amazon_event_tracker.h"
 #include "analytics/utilities/app_utils.h"
 #include "analytics/utilities/device_utils.h"
-#include "engine/content/project.h"
 #include "engine/describe/registry.h"
 #include "engine/engine.h"
+#include "engine/host/product.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "marketing/core/utilities/user_utils.h"
@@ -134,7 +134,7 @@ void Quenfel::CreateGlobalData(Events::GameType gameType) {
         _globalData.emplace(GlobalValues{.UserId = UserId(),
                                          .SessionId = _sessionHelper->SessionCount(),
                                          .EventUUID = GenerateUUID(),
-                                         .AppName = engine::ProjectSettings::Current().productName,
+                                         .AppName = std::string(engine::Product::Name()),
                                          .AppId = GetAppId(),
                                          .MarketName = MarketOf(DeviceUtils::StoreName()),
                                          .IsAdmin = false,
@@ -165,7 +165,7 @@ void Quenfel::FetchNotificationStatus() {
 }
 
 Text Quenfel::GetAppId() {
-    return engine::ProjectSettings::Current().applicationId;
+    return std::string(engine::Product::Id());
 }
 
 Text Quenfel::UserId() {

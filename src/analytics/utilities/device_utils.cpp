@@ -6,8 +6,8 @@
 
 #include "analytics/core/constants.h"
 #include "analytics/core/quenfel_logs.h"
-#include "engine/content/project.h"
 #include "engine/host/host.h"
+#include "engine/host/product.h"
 #include "engine/storage/preferences.h"
 
 namespace Vornic::Quenfel::Utilities {
@@ -29,7 +29,7 @@ const engine::DeviceSettings& Facts() {
 
 std::string DetectStore() {
     const std::string& installer = Facts().installerPackage;
-    QuenfelLogs::Info("PackageName - " + engine::ProjectSettings::Current().applicationId, TAG);
+    QuenfelLogs::Info("PackageName - " + std::string(engine::Product::Id()), TAG);
     QuenfelLogs::Info(fmt::format("API_LEVEL - {0}", Facts().sdkLevel), TAG);
     if (installer.empty()) {
         const bool isOld = Facts().sdkLevel < kFirstLevelWithInstallSource;

@@ -34,7 +34,7 @@ std::optional<Color> NamedColor(std::string_view name) {
 }  // namespace
 
 void ProjectSettings::Describe(Fields<ProjectSettings>& fields) {
-    ENGINE_FIELDS(fields, productName, applicationId, scenes, layers);
+    ENGINE_FIELDS(fields, scenes, layers);
     fields.AfterLoad([](const ProjectSettings& project) {
         for (const auto& [name, layer] : project.layers) {
             if (layer < 0 || layer >= kLayerCount) throw ContentFault(fmt::format("layer \"{}\" is not 0 to 31", name));

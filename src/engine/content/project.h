@@ -14,8 +14,6 @@ struct ProjectSettings {
     static void Describe(Fields<ProjectSettings>& fields);
     static const ProjectSettings& Current();
 
-    std::string productName;
-    std::string applicationId;
     std::vector<std::string> scenes;
     std::map<std::string, int, std::less<>> layers;
 };

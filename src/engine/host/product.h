@@ -6,6 +6,8 @@
 namespace engine::Product {
 
 std::string_view Name();
+/// The package name.
+std::string_view Id();
 /// As "major.minor.patch".
 std::string_view Version();
 
