@@ -6,7 +6,7 @@
 namespace engine {
 
 void TweenPlayer::Describe(Fields<TweenPlayer>& fields) {
-    ENGINE_FIELDS(fields, kind, from, to, relative, duration, delay, ease, loops, loopType, autoPlay, unscaled);
+    ENGINE_FIELDS(fields, kind, from, to, relative, duration, delay, ease, loops, loopType, autoPlay, replay, unscaled);
     fields.AfterLoad([](const TweenPlayer& player) {
         if (!player.from && !player.to) throw ContentFault("a TweenPlayer needs \"from\" or \"to\"");
     });
@@ -35,6 +35,14 @@ void TweenPlayer::Kill() {
 void TweenPlayer::OnCreate() {
     Prepared();
     if (autoPlay) Play();
+}
+
+void TweenPlayer::OnEnable() {
+    if (replay) Restart();
+}
+
+void TweenPlayer::OnDisable() {
+    if (replay) tween.Pause();
 }
 
 Tween TweenPlayer::Prepared() {

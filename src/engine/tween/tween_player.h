@@ -26,6 +26,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Makes the tween, paused, unless it exists.
     Tween Prepared();
@@ -42,6 +44,7 @@ private:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool autoPlay = true;
+    bool replay = false;  ///< Starts again whenever its object is shown, and rests while it is hidden.
     bool unscaled = false;
 
     Tween tween;

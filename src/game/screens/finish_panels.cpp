@@ -9,6 +9,7 @@
 #include "widgets/screen_effects.h"
 
 void FinishSuccessPanel::Describe(engine::Fields<FinishSuccessPanel>& fields) {
+    fields.Base<UIPanel>();
     ENGINE_FIELDS(fields, ribbon, confettiEffect, finishSuccessPanelLifetime, finishSuccessPanelAfterIdleLifetime);
 }
 
@@ -34,6 +35,7 @@ void FinishSuccessPanel::LimeTimeOver() {
 }
 
 void FinishFailPanel::Describe(engine::Fields<FinishFailPanel>& fields) {
+    fields.Base<UIPanel>();
     ENGINE_FIELDS(fields, retryButton, noThanksButton, countDownClock);
 }
 

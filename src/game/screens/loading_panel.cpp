@@ -3,6 +3,7 @@
 #include "engine/describe/fields.h"
 
 void LoadingPanel::Describe(engine::Fields<LoadingPanel>& fields) {
+    fields.Base<UIPanel>();
     ENGINE_FIELDS(fields, loadingDuration, extendedDuration);
 }
 

@@ -7,14 +7,16 @@
 #include "game/flow/game_manager.h"
 #include "game/save/player_save_data.h"
 #include "game/screens/settings_popup.h"
+#include "idle/hud/rewarded_offer_popup.h"
 
 void MenuPanel::TitlePairs::Describe(engine::Fields<TitlePairs>& fields) {
-    ENGINE_FIELDS(fields, title, mode);
+    ENGINE_FIELDS(fields, title, hint, mode);
 }
 
 void MenuPanel::Describe(engine::Fields<MenuPanel>& fields) {
-    ENGINE_FIELDS(fields, startButton, settingsButton, settingsPopup, gameTag, tagText, pairs, soundToggle,
-                  hapticToggle, backGroundSource);
+    fields.Base<UIPanel>();
+    ENGINE_FIELDS(fields, startButton, settingsButton, settingsPopup, gameTag, tagText, hintText, pairs, soundToggle,
+                  hapticToggle, backGroundSource, rewardedPopup);
 }
 
 void MenuPanel::OnCreate() {
@@ -23,6 +25,7 @@ void MenuPanel::OnCreate() {
     settingsButton->onClick.Subscribe(this, &MenuPanel::SettingsButtonClicked);
     soundToggle->onValueChanged.Subscribe(this, &MenuPanel::OnSoundValueChanged);
     hapticToggle->onValueChanged.Subscribe(this, &MenuPanel::OnHapticValueChanged);
+    rewardedPopup->OnClosedPopup.Subscribe(this, &MenuPanel::ReturnToMainMenuPanel);
 }
 
 void MenuPanel::OnInitialize() {
@@ -32,10 +35,17 @@ void MenuPanel::OnInitialize() {
 
 void MenuPanel::OnShowPanel() {
     UIPanel::OnShowPanel();
-    for (const auto& [title, mode] : pairs) {
-        if (mode == gameManager->GetLevelMode()) tagText->text = title;
+    for (const auto& [title, hint, mode] : pairs) {
+        if (mode != gameManager->GetLevelMode()) continue;
+        tagText->text = title;
+        hintText->text = hint;
     }
     gameTag->Restart();
+}
+
+void MenuPanel::ReturnToMainMenuPanel() {
+    startButton->Show();
+    rewardedPopup->Hide();
 }
 
 void MenuPanel::StartButtonClicked() {

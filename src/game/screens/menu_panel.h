@@ -11,6 +11,7 @@ namespace engine {
 class MusicSource;
 class TweenPlayer;
 }  // namespace engine
+class RewardedOfferPopup;
 class SettingsPopup;
 
 /// Names the level that lies ready behind it, and starts it.
@@ -20,6 +21,7 @@ public:
         static void Describe(engine::Fields<TitlePairs>& fields);
 
         std::string title;
+        std::string hint;  ///< One line on what to do.
         LevelMode mode = LevelMode::GirlDress;
     };
 
@@ -39,10 +41,13 @@ private:
     void SettingsButtonClicked();
     void OnSoundValueChanged(bool value);
     void OnHapticValueChanged(bool value);
+    void ReturnToMainMenuPanel();
 
     engine::Ref<SettingsPopup> settingsPopup;
     engine::Ref<engine::TweenPlayer> gameTag;  ///< Brings the title in.
     engine::Ref<engine::Text> tagText;
+    engine::Ref<engine::Text> hintText;
     std::vector<TitlePairs> pairs;
     engine::Ref<engine::MusicSource> backGroundSource;
+    engine::Ref<RewardedOfferPopup> rewardedPopup;
 };

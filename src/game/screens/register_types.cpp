@@ -9,8 +9,16 @@
 #include "game/screens/saga_panel.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/ui_manager.h"
+#include "idle/chest/chest.h"
+#include "idle/chest/chest_panel.h"
+#include "idle/hud/gameplay_panel.h"
+#include "idle/hud/rewarded_offer_popup.h"
+#include "idle/hud/rewarded_panel.h"
+#include "idle/hud/rewarded_picture.h"
 
 void Game::RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<UIManager, LoadingPanel, MenuPanel, FinishSuccessPanel, FinishFailPanel, SagaPanel>();
     registry.Add<SettingsPopup, CongratsRibbon, ABSecme>();
+    registry.Add<GameplayPanel, RewardedPanel, RewardedListItem, RewardedPicture, RewardedOfferPopup>();
+    registry.Add<ChestPanel, Chest>();
 }

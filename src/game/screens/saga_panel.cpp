@@ -6,6 +6,7 @@
 #include "game/flow/game_marketing.h"
 
 void SagaPanel::Describe(engine::Fields<SagaPanel>& fields) {
+    fields.Base<UIPanel>();
     ENGINE_FIELDS(fields, continueButton, noThanksButton, bonusLevelPopup);
 }
 

@@ -6,20 +6,37 @@
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
 #include "game/screens/saga_panel.h"
+#include "idle/chest/chest_panel.h"
+#include "idle/hud/gameplay_panel.h"
 #include "marketing/core/marketing_sdk.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
 
 void UIManager::Describe(engine::Fields<UIManager>& fields) {
-    ENGINE_FIELDS(fields, gameManager, loadingPanel, menuPanel, finishSuccessPanel, finishFailPanel, sagaPanel);
+    ENGINE_FIELDS(fields, gameManager, loadingPanel, menuPanel, gameplayPanel, finishSuccessPanel, finishFailPanel, chestPanel, sagaPanel);
 }
 
 void UIManager::OnCreate() {
-    allPanels = {loadingPanel, menuPanel, finishSuccessPanel, finishFailPanel, sagaPanel};
+    allPanels = {loadingPanel, menuPanel, gameplayPanel, finishSuccessPanel, finishFailPanel, chestPanel, sagaPanel};
     HideAllPanels(true);
 
     gameManager->OnGameStateChanged.Subscribe(this, &UIManager::GameManager_OnGameStateChanged);
     gameManager->OnPlayerArrivedBonusLevel.Subscribe(&*sagaPanel, &SagaPanel::OpenBonusPopup);
+    ForwardToGameplayPanel();
     loadingPanel->OnLoadingFinished.Subscribe(this, &UIManager::LoadingPanel_OnLoadingFinished);
+}
+
+void UIManager::ForwardToGameplayPanel() {
+    GameplayPanel* panel = &*gameplayPanel;
+    gameManager->OnPlayerCompletedHouse.Subscribe(panel, &GameplayPanel::OpenHomeCompleted);
+    gameManager->OnPlayerCurrenyChanged.Subscribe(panel, &GameplayPanel::UpdateCurrency);
+    gameManager->OnPlayerStartIdle.Subscribe(panel, &GameplayPanel::PreIdleAction);
+    gameManager->OnItemAdsRequest.Subscribe(panel, &GameplayPanel::OpenAds);
+    gameManager->OnItemAdsRequestFromRewardedArea.Subscribe(panel, &GameplayPanel::OpenRewardedAreaAds);
+    gameManager->OnItemAdsRequestFromRewardedAreaWithList.Subscribe(
+        panel, [panel](GameManager::Payable& item, std::string_view adName, GameManager::Picture, std::string_view,
+                       const GameManager::RewardedList& steps, float WHMultiplier) {
+            panel->OpenRewardedAreaAdsWithList(item, adName, steps, WHMultiplier);
+        });
 }
 
 void UIManager::HideAllPanels(bool forceHide) {
@@ -37,11 +54,14 @@ UIPanel* UIManager::PanelOf(GameState state) const {
     switch (state) {
         case GameState::Loading: return loadingPanel.Get();
         case GameState::Menu: return menuPanel.Get();
+        case GameState::Gameplay: return gameplayPanel.Get();
         case GameState::FinishSuccess: return finishSuccessPanel.Get();
         case GameState::FinishFail: return finishFailPanel.Get();
         case GameState::Saga: return sagaPanel.Get();
-        default: return nullptr;
+        case GameState::Chest: return chestPanel.Get();
+        case GameState::None: break;
     }
+    return nullptr;
 }
 
 void UIManager::GameManager_OnGameStateChanged(GameState, GameState newState) {

@@ -6,8 +6,10 @@
 #include "game/forward.h"
 #include "game/game_enums.h"
 
+class ChestPanel;
 class FinishFailPanel;
 class FinishSuccessPanel;
+class GameplayPanel;
 class LoadingPanel;
 class MenuPanel;
 class SagaPanel;
@@ -26,6 +28,7 @@ public:
 private:
     void OnCreate() override;
 
+    void ForwardToGameplayPanel();
     /// Null for a state without one.
     UIPanel* PanelOf(GameState state) const;
     void GameManager_OnGameStateChanged(GameState oldState, GameState newState);
@@ -34,8 +37,10 @@ private:
     engine::Ref<GameManager> gameManager;
     engine::Ref<LoadingPanel> loadingPanel;
     engine::Ref<MenuPanel> menuPanel;
+    engine::Ref<GameplayPanel> gameplayPanel;
     engine::Ref<FinishSuccessPanel> finishSuccessPanel;
     engine::Ref<FinishFailPanel> finishFailPanel;
+    engine::Ref<ChestPanel> chestPanel;
     engine::Ref<SagaPanel> sagaPanel;
 
     std::vector<engine::Ref<UIPanel>> allPanels;

@@ -1,7 +1,12 @@
 #include "game/screens/ui_panel.h"
 
+#include "engine/describe/fields.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
+
+void UIPanel::Describe(engine::Fields<UIPanel>& fields) {
+    ENGINE_FIELDS(fields, animated);
+}
 
 void UIPanel::Initialize(GameManager& manager) {
     gameManager = manager;
@@ -22,8 +27,10 @@ void UIPanel::HidePanel() {
 
 void UIPanel::OnHidePanel() {
     Owner().Get<engine::Canvas>().SetEnabled(false);
+    if (animated) animated->Hide();
 }
 
 void UIPanel::OnShowPanel() {
     Owner().Get<engine::Canvas>().SetEnabled(true);
+    if (animated) animated->Show();
 }

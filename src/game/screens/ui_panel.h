@@ -6,6 +6,8 @@
 /// The screen of one game state. Its object stays active; hiding it disables the canvas there.
 class UIPanel : public engine::Component {
 public:
+    static void Describe(engine::Fields<UIPanel>& fields);
+
     engine::Event<> OnPanelShown;
     engine::Event<> OnPanelHidden;
 
@@ -23,5 +25,8 @@ protected:
     engine::Ref<GameManager> gameManager;
 
 private:
+    /// Optional. Active only while the panel is shown, so that what moves below it starts anew with each showing.
+    engine::Ref<engine::Object> animated;
+
     bool isShown = false;
 };

@@ -1,0 +1,48 @@
+#include "idle/chest/chest.h"
+
+#include "engine/core/log.h"
+#include "engine/describe/fields.h"
+#include "engine/tween/tween_player.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+void Chest::Describe(engine::Fields<Chest>& fields) {
+    ENGINE_FIELDS(fields, coverAnim, rewaredIcon, prizeIcon, prizeText);
+}
+
+void Chest::OnCreate() {
+    Owner().Get<engine::Button>().onClick.Subscribe(this, &Chest::OnClicked);
+}
+
+void Chest::ResetChest() {
+    isOpened = false;
+    isActiveChest = true;
+    UpdateIcons();
+    coverAnim->Rewind();
+}
+
+void Chest::SetRewardChest(engine::Asset<engine::Sprite> icon) {
+    chestType = ChestType::Reward;
+    rewaredIcon->sprite = std::move(icon);
+}
+
+void Chest::SetMoneyChest(int moneyPrize) {
+    chestType = ChestType::Money;
+    currentMoney = moneyPrize;
+    prizeText->SetNumber(moneyPrize);
+}
+
+void Chest::OnClicked() {
+    if (isOpened || !isActiveChest) return;
+    engine::Log::Info("{} Clicked", engine::NameOf(chestType));
+    isOpened = true;
+    UpdateIcons();
+    coverAnim->Play();
+    ChestClicked.Raise(*this);
+}
+
+void Chest::UpdateIcons() {
+    rewaredIcon->SetActive(isOpened && chestType == ChestType::Reward);
+    prizeIcon->SetActive(isOpened && chestType == ChestType::Money);
+}
