@@ -43,6 +43,7 @@ void Chest::OnClicked() {
 }
 
 void Chest::UpdateIcons() {
+    Owner().Get<engine::Button>().SetInteractable(!isOpened);
     rewaredIcon->SetActive(isOpened && chestType == ChestType::Reward);
     prizeIcon->SetActive(isOpened && chestType == ChestType::Money);
 }

@@ -56,7 +56,7 @@ void ChestPanel::OnHidePanel() {
 }
 
 void ChestPanel::UpdateChests() {
-    const int rewardIndex = engine::Random::Range(0, static_cast<int>(chests.size()));
+    const int rewardIndex = engine::Random().Range(0, static_cast<int>(chests.size()));
     for (int index = 0; const auto& chest : chests) {
         chest->ResetChest();
         index++ == rewardIndex ? chest->SetRewardChest(GetTargetIcon()) : chest->SetMoneyChest(kChestMoney);
