@@ -104,8 +104,14 @@ void GameFixture::WaitFor(GameState state) {
 
 void GameFixture::Press(engine::Ref<engine::Component> control) {
     const auto& selectable = dynamic_cast<const engine::Selectable&>(*control);
-    Require(StepUntil([&] { return selectable.CanBeTapped(); }, 10), "a tap on " + control->Owner().Path());
-    Tap(engine::ScreenCenterOf(control->Owner()));
+    engine::Vec2 center = engine::ScreenCenterOf(control->Owner());
+    const auto standsReady = [&] {
+        const engine::Vec2 before = std::exchange(center, engine::ScreenCenterOf(control->Owner()));
+        return selectable.CanBeTapped() && glm::distance(before, center) < 1;
+    };
+    Step();
+    Require(StepUntil(standsReady, 10), "a tap on " + control->Owner().Path());
+    Tap(center);
 }
 
 void GameFixture::Play() {

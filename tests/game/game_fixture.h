@@ -71,7 +71,7 @@ public:
     /// Cuts the loading wait short, and steps to the menu.
     void EndLoading();
     void WaitFor(GameState state);
-    /// Taps it as a finger would, as soon as it can be tapped.
+    /// Taps it as a finger would, as soon as it can be tapped and stands still.
     void Press(engine::Ref<engine::Component> control);
     /// Starts the level from the menu.
     void Play();

@@ -43,12 +43,12 @@ TEST(LoadingScreen, WaitsOnceMoreForRemoteValuesThatHaveNotCome) {
 
 TEST(Menu, SwitchesWorkAtOnceAndTheStoredOnesComeBack) {
     GameFixture game({.stages = "Bare"});
-    game.Press(game.Find<MenuPanel>().settingsButton);
-    EXPECT_FALSE(game.Find<MenuPanel>().startButton->CanBeTapped());
     EXPECT_TRUE(engine::MusicSource::Playing());
 
     game.Press(game.Find<MenuPanel>().soundToggle);
     game.Press(game.Find<MenuPanel>().hapticToggle);
+    game.Press(game.Find<MenuPanel>().settingsButton);
+    EXPECT_FALSE(game.Find<MenuPanel>().startButton->CanBeTapped());
     game.Press(game.Find<SettingsPopup>().vibrationToggle);
     EXPECT_FALSE(engine::MusicSource::Playing());
     game.Press(game.Find<SettingsPopup>().closeButton);

@@ -12,7 +12,8 @@
 #include "marketing/core/remote_config/remote_config_manager.h"
 
 void UIManager::Describe(engine::Fields<UIManager>& fields) {
-    ENGINE_FIELDS(fields, gameManager, loadingPanel, menuPanel, gameplayPanel, finishSuccessPanel, finishFailPanel, chestPanel, sagaPanel);
+    ENGINE_FIELDS(fields, gameManager, loadingPanel, menuPanel, gameplayPanel, finishSuccessPanel, finishFailPanel,
+                  chestPanel, sagaPanel);
 }
 
 void UIManager::OnCreate() {
@@ -34,9 +35,8 @@ void UIManager::ForwardToGameplayPanel() {
     gameManager->OnItemAdsRequestFromRewardedArea.Subscribe(panel, &GameplayPanel::OpenRewardedAreaAds);
     gameManager->OnItemAdsRequestFromRewardedAreaWithList.Subscribe(
         panel, [panel](GameManager::Payable& item, std::string_view adName, GameManager::Picture, std::string_view,
-                       const GameManager::RewardedList& steps, float WHMultiplier) {
-            panel->OpenRewardedAreaAdsWithList(item, adName, steps, WHMultiplier);
-        });
+                       const GameManager::RewardedList& steps,
+                       float WHMultiplier) { panel->OpenRewardedAreaAdsWithList(item, adName, steps, WHMultiplier); });
 }
 
 void UIManager::HideAllPanels(bool forceHide) {
