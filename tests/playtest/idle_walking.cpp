@@ -57,7 +57,7 @@ bool CanPayInto(const IdleUpgradeItem& room) {
 void IdleWalking::Act(Finger& finger, ScreenTaps& screens) {
     while (goals.empty() && phase != Phase::Leaving) Plan();
     if (goals.empty()) {
-        if (!screens.TapNamed(finger, "Exit")) PlanDoor();
+        screens.TapNamed(finger, "Exit");
         return;
     }
 
@@ -84,7 +84,7 @@ void IdleWalking::Plan() {
             phase = Phase::AdItem;
             break;
         case Phase::AdItem:
-            if (GameManager::Instance().OnItemAdsRequest.HasListeners()) PlanAdItem();
+            PlanAdItem();
             phase = Phase::Door;
             break;
         default:
