@@ -10,7 +10,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/layers.h"
 
 namespace playtest {
 namespace {
@@ -24,16 +23,17 @@ constexpr float kWaistHeight = 0.85f;
 constexpr int kReach = 80;
 constexpr Cell kSteps[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
-bool IsFree(engine::Vec3 ground) {
+bool IsFree(engine::Vec3 ground, const engine::Object& walker) {
     std::array<engine::Collider*, 16> found{};
-    const int count = engine::Physics::OverlapSphere(ground + engine::kUp * kWaistHeight, kClearance, found,
-                                                     ~engine::MaskOf(Layers::Player));
-    return std::all_of(found.begin(), found.begin() + count, std::mem_fn(&engine::Collider::IsTrigger));
+    const int count = engine::Physics::OverlapSphere(ground + engine::kUp * kWaistHeight, kClearance, found);
+    return std::all_of(found.begin(), found.begin() + count, [&](const engine::Collider* collider) {
+        return collider->IsTrigger() || collider->Owner().IsBelow(walker);
+    });
 }
 
 }  // namespace
 
-std::vector<engine::Vec3> FindWay(const engine::Object& platform, engine::Vec3 from, engine::Vec3 to) {
+std::vector<engine::Vec3> FindWay(const engine::Object& platform, const engine::Object& walker, engine::Vec3 to) {
     const auto cellOf = [&](engine::Vec3 point) {
         const engine::Vec3 local = platform.ToLocal(point) / kCellSize;
         return Cell{engine::RoundToInt(local.x), engine::RoundToInt(local.z)};
@@ -43,7 +43,7 @@ std::vector<engine::Vec3> FindWay(const engine::Object& platform, engine::Vec3 f
     };
 
     // Flooded from the goal, so that each cell knows its next one.
-    const Cell start = cellOf(from), goal = cellOf(to);
+    const Cell start = cellOf(walker.Position()), goal = cellOf(to);
     std::map<Cell, Cell> next{{goal, goal}};
     for (std::queue<Cell> open({goal}); !next.contains(start); open.pop()) {
         if (open.empty()) {
@@ -54,7 +54,7 @@ std::vector<engine::Vec3> FindWay(const engine::Object& platform, engine::Vec3 f
         for (const auto& [x, z] : kSteps) {
             const Cell cell{open.front().first + x, open.front().second + z};
             if (std::max(std::abs(cell.first), std::abs(cell.second)) > kReach) continue;
-            if (next.emplace(cell, open.front()).second && IsFree(pointOf(cell))) open.push(cell);
+            if (next.emplace(cell, open.front()).second && IsFree(pointOf(cell), walker)) open.push(cell);
         }
     }
 

@@ -6,8 +6,8 @@
 
 namespace playtest {
 
-/// The way between two points of the idle platform, round whatever is solid now, as world points half a unit apart.
+/// The walker's way to a point of the idle platform, round whatever is solid now, as world points half a unit apart.
 /// Throws when there is none.
-std::vector<engine::Vec3> FindWay(const engine::Object& platform, engine::Vec3 from, engine::Vec3 to);
+std::vector<engine::Vec3> FindWay(const engine::Object& platform, const engine::Object& walker, engine::Vec3 to);
 
 }  // namespace playtest

@@ -22,6 +22,8 @@ constexpr std::size_t kPadsAVisit = 2;
 constexpr float kSecondsForOffer = 2.6f;
 constexpr float kSecondsInRoom = 0.5f;
 constexpr int kOnePayment = 70;
+/// Whoever came along the road stays at its end.
+constexpr float kClearOfRoad = 5;
 constexpr float kNearEnough = 0.6f;
 constexpr float kJoystickInches = 0.3f;
 
@@ -44,6 +46,11 @@ void AddPads(std::vector<engine::Vec3>& spots) {
         const auto* trigger = pad->Owner().template Find<engine::Collider>();
         if (trigger && trigger->IsRunning()) spots.push_back(SpotOf(pad->Owner()));
     }
+}
+
+engine::Vec3 NearestSpotOnPath() {
+    const float z = Area().Owner().ToLocal(Walker().Owner().Position()).z;
+    return Area().Owner().ToWorld({0, 0, std::max(z, kClearOfRoad)});
 }
 
 bool CanPayInto(const IdleUpgradeItem& room) {
@@ -79,8 +86,7 @@ void IdleWalking::Plan() {
         case Phase::Rooms:
             if (PlanRoom()) break;
             // A room turns into an advertisement item only once she has stepped off it, into the hall.
-            goals.push_back({.place = Area().Owner().ToWorld(Area().Owner().ToLocal(Walker().Owner().Position()) *
-                                                             engine::kForward)});
+            goals.push_back({.place = NearestSpotOnPath()});
             phase = Phase::AdItem;
             break;
         case Phase::AdItem:
@@ -125,7 +131,7 @@ void IdleWalking::PlanDoor() {
 
 bool IdleWalking::WalkTo(Finger& finger, engine::Vec3 place) {
     const engine::Vec3 here = Walker().Owner().Position();
-    if (way.empty()) way = FindWay(Area().Owner(), here, place);
+    if (way.empty()) way = FindWay(Area().Owner(), Walker().Owner(), place);
 
     const auto isNear = [&](engine::Vec3 point) { return glm::length(engine::Flat(point - here)) < kNearEnough; };
     way.erase(way.begin(), std::find_if(way.rbegin(), way.rend(), isNear).base());
