@@ -5,6 +5,8 @@
 #include "engine/ui/box.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/screens/menu_panel.h"
+#include "idle/hud/rewarded_offer_popup.h"
 #include "idle/hud/rewarded_panel.h"
 #include "marketing/core/ui/dummy_ads.h"
 #include "tests/game/game_fixture.h"
@@ -15,6 +17,15 @@ namespace {
 using Game::Idle::RewardedInfo;
 using testing::ElementsAre;
 using Vornic::MarketingSDK::Core::UI::DummyRewardedAd;
+
+enum Answer { Decline, LeaveTheAd, WatchTheAd };
+
+void Give(Answer answer, GameFixture& game, engine::Ref<engine::Button> watch, engine::Ref<engine::Button> close) {
+    game.Press(answer == Decline ? close : watch);
+    if (answer == LeaveTheAd) game.Press(game.Find<DummyRewardedAd>().closeButton);
+    if (answer == WatchTheAd) game.Press(game.Find<DummyRewardedAd>().claimButton);
+    game.Step();
+}
 
 struct Goods : engine::Tracked, Game::Idle::IPayableWithAd {
     void OnAdsFail() override { endings.push_back("failed"); }
@@ -40,7 +51,6 @@ struct Hud : GameFixture {
 
 TEST(Offers, EndInExactlyOneCallHoweverTheyAreAnswered) {
     enum Offer { House, Picture, List };
-    enum Answer { Decline, LeaveTheAd, WatchTheAd };
     Hud hud;
     for (Offer offer : {House, Picture, List}) {
         for (Answer answer : {Decline, LeaveTheAd, WatchTheAd}) {
@@ -50,12 +60,8 @@ TEST(Offers, EndInExactlyOneCallHoweverTheyAreAnswered) {
             if (offer == List) hud.OfferSteps({{.name = "Slide"}});
             const auto watch = offer == House ? hud.panel.showAdsButon : hud.panel.rewardedAreaAdsShowButon;
             const auto close = offer == House ? hud.panel.adsCloseButon : hud.panel.rewardedAreaAdsCloseButon;
-            hud.Wait(0.5);
 
-            hud.Press(answer == Decline ? close : watch);
-            if (answer == LeaveTheAd) hud.Press(hud.Find<DummyRewardedAd>().closeButton);
-            if (answer == WatchTheAd) hud.Press(hud.Find<DummyRewardedAd>().claimButton);
-            hud.Step();
+            Give(answer, hud, watch, close);
 
             EXPECT_THAT(std::exchange(hud.goods.endings, {}),
                         ElementsAre(answer == WatchTheAd ? "completed" : "failed"));
@@ -94,6 +100,20 @@ TEST(Offers, SizeTheirPictureAfreshAndLabelTheButtonByType) {
     hud.Manager().OnUpgradeItemAdsRequestFromRewardedArea(hud.goods, "Unlisted", {}, "", 0.5f);
     EXPECT_EQ(label.text, "");
     EXPECT_FLOAT_EQ(box.Size().x, width / 2);
+}
+
+TEST(CarOffer, HoldsTheStartButtonBackUntilItIsAnswered) {
+    GameFixture game({.stages = "Bare", .ads = true});
+    auto& menu = game.Find<MenuPanel>();
+    auto& popup = game.Find<RewardedOfferPopup>();
+    Goods car;
+    for (Answer answer : {Decline, LeaveTheAd, WatchTheAd}) {
+        menu.ShowRewardedPopup(car, "Park", nullptr, "A car");
+        EXPECT_FALSE(menu.startButton->Owner().IsActive());
+        Give(answer, game, popup.showAd, popup.noThanks);
+        EXPECT_TRUE(menu.startButton->CanBeTapped());
+    }
+    EXPECT_THAT(car.endings, ElementsAre("failed", "completed")) << "declining tells the car nothing";
 }
 
 TEST(Hud, CountsAGainWhenItArrivesAndALossAtOnce) {

@@ -1,6 +1,7 @@
 #include "game/screens/menu_panel.h"
 
 #include "engine/audio/music_source.h"
+#include "engine/core/log.h"
 #include "engine/describe/fields.h"
 #include "engine/tween/tween_player.h"
 #include "engine/ui/text.h"
@@ -41,6 +42,15 @@ void MenuPanel::OnShowPanel() {
         hintText->text = hint;
     }
     gameTag->Restart();
+}
+
+void MenuPanel::ShowRewardedPopup(Game::Idle::IPayableWithAd& car, std::string_view adName,
+                                  engine::Asset<engine::Sprite> sprite, std::string_view text) {
+    constexpr float kCarPictureFactor = 1.38f;
+    engine::Log::Info("ShowRewarded");
+    startButton->Hide();
+    rewardedPopup->Show();
+    rewardedPopup->ShowPopup(car, adName, std::move(sprite), text, kCarPictureFactor);
 }
 
 void MenuPanel::ReturnToMainMenuPanel() {

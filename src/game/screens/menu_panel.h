@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "game/game_enums.h"
 #include "game/screens/ui_panel.h"
+#include "idle/payable_with_ad.h"
 
 namespace engine {
 class MusicSource;
@@ -26,6 +27,10 @@ public:
     };
 
     static void Describe(engine::Fields<MenuPanel>& fields);
+
+    /// Offers a car of the car park. The level cannot be started until the offer has been answered.
+    void ShowRewardedPopup(Game::Idle::IPayableWithAd& car, std::string_view adName,
+                           engine::Asset<engine::Sprite> sprite, std::string_view text);
 
     engine::Ref<engine::Button> startButton;
     engine::Ref<engine::Button> settingsButton;
