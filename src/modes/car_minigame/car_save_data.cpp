@@ -1,0 +1,57 @@
+#include "modes/car_minigame/car_save_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
+
+namespace MiniGames::CarMiniGame {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+/// Empty for a number that names no member.
+template <class E>
+std::optional<E> MemberOf(const Json& number) {
+    const auto member = number.get<E>();
+    if (number != Json(member) || engine::NameOf(member).empty()) return std::nullopt;
+    return member;
+}
+
+CarData Parse(const std::string& text) {
+    const Json record = Json::parse(text);
+    CarData car;
+    car.type = MemberOf<CarType>(record.at("type")).value_or(car.type);
+    for (const Json& number : record.at("modifiers").get_ref<const Json::array_t&>()) {
+        if (const auto modifier = MemberOf<CarModifyType>(number)) car.modifiers.push_back(*modifier);
+    }
+    record.at("paintData").get_to(car.paintData);
+    record.at("coverDataIndex").get_to(car.coverDataIndex);
+    record.at("flower").get_to(car.flower);
+    return car;
+}
+
+}  // namespace
+
+void CarSaveData::SaveCar(const CarData& carStates) {
+    const Json record = {{"type", carStates.type},
+                         {"modifiers", carStates.modifiers},
+                         {"paintData", carStates.paintData},
+                         {"coverDataIndex", carStates.coverDataIndex},
+                         {"flower", carStates.flower}};
+    engine::Preferences::SetString(engine::NameOf(carStates.type), record.dump());
+}
+
+CarData CarSaveData::LoadCar(CarType type) {
+    const std::string text(engine::Preferences::GetString(engine::NameOf(type)));
+    if (text.empty()) return {};
+    try {
+        return Parse(text);
+    } catch (const Json::exception& fault) {
+        engine::Log::Warning("The stored record of {} is damaged: {}", engine::NameOf(type), fault.what());
+        return {};
+    }
+}
+
+}  // namespace MiniGames::CarMiniGame
