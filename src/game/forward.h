@@ -62,6 +62,7 @@ struct MiniGame;
 }  // namespace Level
 
 namespace Player {
+class CarController;
 class DressController;
 class IdleController;
 class IdleStackManager;
@@ -92,6 +93,7 @@ using RazivaRevorevu::Scripts::Level::LoopData;
 using RazivaRevorevu::Scripts::Level::MiniGame;
 using RazivaRevorevu::Scripts::Level::PlayerSaveData;
 using RazivaRevorevu::Scripts::Level::RuntimeLevelCreator;
+using RazivaRevorevu::Scripts::Player::CarController;
 using RazivaRevorevu::Scripts::Player::DressController;
 using RazivaRevorevu::Scripts::Player::IdleController;
 using RazivaRevorevu::Scripts::Player::IdleStackManager;

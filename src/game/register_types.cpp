@@ -16,6 +16,7 @@ void Game::RegisterTypes(engine::Registry& registry) {
     RegisterScreenTypes(registry);
     RegisterRunnerTypes(registry);
     RegisterIdleTypes(registry);
+    RegisterCarTypes(registry);
     RegisterDressTypes(registry);
     RegisterPropTypes(registry);
 }

@@ -11,6 +11,7 @@ void RegisterTypes(engine::Registry& registry);
 void RegisterScreenTypes(engine::Registry& registry);
 void RegisterRunnerTypes(engine::Registry& registry);
 void RegisterIdleTypes(engine::Registry& registry);
+void RegisterCarTypes(engine::Registry& registry);
 void RegisterDressTypes(engine::Registry& registry);
 void RegisterPropTypes(engine::Registry& registry);
 

@@ -18,6 +18,7 @@
 #include "game/save/player_save_data.h"
 #include "marketing/core/marketing_sdk.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
+#include "modes/car_minigame/car_save_data.h"
 #include "utilities/services/dynamic_settings.h"
 
 using Vornic::MarketingSDK::Core::MarketingSDK;
@@ -124,6 +125,11 @@ void GameManager::StartWeddingCamera() {
     Cameras().StartWeddinFinalCamera();
 }
 
+void GameManager::ChangedCarType() {
+    engine::Log::Info("ChangedCarType");
+    levelManager->LevelPlayerVisualChanged();
+}
+
 void GameManager::OnMiniGameFinished() {
     engine::Log::Info("OnMiniGameFinished {}", PlayerSaveData::GetKeyCount());
     if (PlayerSaveData::GetKeyCount() < kKeysForChestRoom) return;
@@ -183,6 +189,7 @@ void GameManager::OnInterComplete() {
 void GameManager::OnLoopFinished() {
     PlayerSaveData::ClearGirlSaveData();
     PlayerSaveData::ClearManSaveData();
+    MiniGames::CarMiniGame::CarSaveData::ClearData();
     LevelSaveData::IncreaseTheme(kActiveThemeCount);
     CalculateGameTheme();
 }

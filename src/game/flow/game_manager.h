@@ -66,6 +66,8 @@ public:
     void StartBonusLevel();
     void SkipBonusLevel();
     void StartWeddingCamera();
+    /// Another car has been unlocked: the bride changes into it.
+    void ChangedCarType();
     void RetryGameplay();
     /// Passes a lost level as if it had been won, but for its outfits.
     void ContinueFailGameplay();

@@ -10,6 +10,8 @@
 
 namespace RazivaRevorevu::Scripts::Player {
 
+using Vornic::Utility::GenericUtilities::VornHelpers::Math::ReMap;
+
 namespace {
 
 constexpr float kMudSpreadTime = 2;
@@ -62,7 +64,7 @@ void CarController::OnFrame() {
 
 void CarController::MoveBodyParts() {
     if (!bodyPart) return;
-    const float steering = VornHelpers::ReMap(_rotation, data->lookRotationClamp.x, data->lookRotationClamp.y, -1, 1);
+    const float steering = ReMap(_rotation, data->lookRotationClamp.x, data->lookRotationClamp.y, -1, 1);
     const engine::Vec3 body = bodyPart->LocalAngles();
     bodyPart->SetLocalAngles({body.x, body.y, steering * mainBodyMaxRot});
     for (const auto& wheel : {leftWheel, rightWheel}) {

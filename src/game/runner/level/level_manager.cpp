@@ -15,6 +15,7 @@
 #include "game/runner/stage/finish_controller.h"
 #include "game/save/level_save_data.h"
 #include "idle/house/idle_manager.h"
+#include "modes/car_minigame/car_manager.h"
 
 namespace RazivaRevorevu::Scripts::Level {
 
@@ -235,6 +236,11 @@ void LevelManager::OnManDressCollected(int id, bool isGood) {
     if (!manManager) return;
     manManager->StartManDressAnim();
     manManager->OpenAccessory(id, isGood);
+}
+
+void LevelManager::LevelPlayerVisualChanged() {
+    engine::Log::Info("LevelPlayerVisualChanged");
+    if (auto* car = MiniGames::CarMiniGame::CarManager::Played()) car->ChangeOpenedCar();
 }
 
 void LevelManager::StartBadSmell() {

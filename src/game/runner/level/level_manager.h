@@ -44,6 +44,7 @@ public:
     void ExitIdleArea();
 
     void ShowRunnerEndInter();
+    void LevelPlayerVisualChanged();
     void StartBadSmell();
     void StartBadFootPrint();
     engine::Vec3 GetEndPointOfLevel() const;

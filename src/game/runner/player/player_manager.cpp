@@ -12,6 +12,7 @@
 #include "idle/walk/idle_controller.h"
 #include "idle/walk/idle_stack_manager.h"
 #include "idle/walk/money_spline.h"
+#include "modes/car_minigame/car_controller.h"
 #include "modes/dress/accessories.h"
 #include "modes/dress/accessory_manager.h"
 #include "modes/dress/dress_controller.h"
@@ -37,6 +38,7 @@ void CharacterData::SetRendererState(bool state) const {
 void PlayerManager::Describe(engine::Fields<PlayerManager>& fields) {
     ENGINE_FIELDS(fields, activeType, characterTypes, hitParticle);
     ENGINE_FIELDS(fields, idleController, idleStackManager, IdleMoneySpline, perUpgradeTime, perUpgradeCurrency);
+    ENGINE_FIELDS(fields, carController);
     ENGINE_FIELDS(fields, playerCollisionDetector, AnimationController, accessoryManager, particleManager);
     ENGINE_FIELDS(fields, dressController, weddingController);
 }
@@ -83,6 +85,7 @@ void PlayerManager::SetPlayers(engine::Ref<FinishController> finishController,
 SplineControllerBase& PlayerManager::OpenControllerOf(LevelMode mode) {
     using DressType = DressController::DressControllerType;
     switch (mode) {
+        case LevelMode::WeddingCar: activeType = ControllerType::car; return *carController;
         case LevelMode::Wedding: return *weddingController;
         default:
             dressController->SetDressControllerType(IsManManager() ? DressType::menDress : DressType::girlDress);

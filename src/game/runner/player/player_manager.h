@@ -114,6 +114,7 @@ private:
     void OnHairColorChangerPassed();
     void OnBadVisualMaker();
     void OnGoodVisualMaker();
+    void CarSoakedIntoPit(bool isDirt);
     void OnHitJump(JumpPlatform& pad);
     void OnSwingPlatformEntered(WeddingSwing& swing);
     void IceSlideStart();
@@ -128,6 +129,7 @@ private:
     static inline engine::RunStatic<int> lastGameMoney;
 
     ControllerType activeType = ControllerType::girl;
+    engine::Ref<CarController> carController;
     engine::Ref<DressController> dressController;
     engine::Ref<WeddingController> weddingController;
     engine::Ref<PlayerCollisionDetector> playerCollisionDetector;

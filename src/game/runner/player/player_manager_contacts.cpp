@@ -9,6 +9,7 @@
 #include "game/runner/gate/gate_base.h"
 #include "game/runner/player/player_collision_detector.h"
 #include "game/runner/player/player_manager.h"
+#include "modes/car_minigame/car_controller.h"
 #include "modes/dress/accessory_manager.h"
 #include "modes/dress/collectible_manager.h"
 #include "modes/dress/dress_controller.h"
@@ -37,6 +38,7 @@ void PlayerManager::SubscribeToSensor() {
     sensor.OnBadHairMakerPassed.Subscribe(this, &PlayerManager::OnBadVisualMaker);
     sensor.OnDressCleanerPassed.Subscribe(this, &PlayerManager::OnGoodVisualMaker);
     sensor.OnBadDressMakerPassed.Subscribe(this, &PlayerManager::OnBadVisualMaker);
+    sensor.OnMudSoakedIn.Subscribe(this, &PlayerManager::CarSoakedIntoPit);
     sensor.OnObstacleHit.Subscribe(this, &PlayerManager::PlayerHitObstacle);
     sensor.OnEnterSwingPlatform.Subscribe(this, &PlayerManager::OnSwingPlatformEntered);
     sensor.OnHitJumpPlatform.Subscribe(this, &PlayerManager::OnHitJump);
@@ -144,6 +146,10 @@ void PlayerManager::OnGoodVisualMaker() {
     dress > 0 ? OpenAccessory(dress, true) : accessoryManager->OpenGoodStartDress();
     StopBadSmell();
     particleManager->StartShowerParticle();
+}
+
+void PlayerManager::CarSoakedIntoPit(bool isDirt) {
+    if (activeType == ControllerType::car) carController->PitIn(isDirt);
 }
 
 void PlayerManager::OnHitJump(JumpPlatform& pad) {
