@@ -109,8 +109,9 @@ TEST(WeddingCar, PaintEndsExactlyOnALayerWhateverTheFrameTime) {
     for (auto [fps, time] : {std::pair{60.0, 0.5f}, {15.0, 0.01f}, {15.0, 0.37f}, {60.0, 0.0f}}) {
         SCOPED_TRACE(fmt::format("{} fps, {} s", fps, time));
         const auto paint = [time = time](float z, std::string_view color) {
-            return Door("paint", z,
-                        fmt::format(R"("with": {{"paint": "{}"}}, "PaintingDoor": {{"timeToFinish": {}}})", color, time));
+            return Door(
+                "paint", z,
+                fmt::format(R"("with": {{"paint": "{}"}}, "PaintingDoor": {{"timeToFinish": {}}})", color, time));
         };
         GameSetup setup = Road({Door("wash", 10), paint(30, "Pink"), paint(50, "Orange")});
         setup.framesPerSecond = fps;
@@ -132,6 +133,7 @@ TEST(WeddingCar, IceNarrowsTheRoadAndTurnsTheNoseInwards) {
     game.SteerTo(2.4f);
 
     game.RunToZ(35);
+    EXPECT_TRUE(game.InLevel("Sign").FindChild("Car")->IsActive());
     EXPECT_NEAR(game.BridePosition().x, 2.4f - 1.25f, 0.01f);
     EXPECT_LT(game.Runner().Character().Forward().x, -0.4f);
 

@@ -32,7 +32,7 @@ void Wheel::Describe(engine::Fields<Wheel>& fields) {
 
 void CarController::Describe(engine::Fields<CarController>& fields) {
     fields.Base<SplineControllerBase>();
-    ENGINE_FIELDS(fields, carManager, mudSpeedMultiplier, washSpeedMultiplier, wheelMaxRotate, mainBodyMaxRot,
+    ENGINE_FIELDS(fields, carManager, driver, mudSpeedMultiplier, washSpeedMultiplier, wheelMaxRotate, mainBodyMaxRot,
                   mudEnterAnimTime);
 }
 
@@ -76,6 +76,7 @@ void CarController::MoveBodyParts() {
 void CarController::Fire_OnReachedSplineEnd() {
     carManager->SaveCar();
     carManager->WaitFor.Unsubscribe(this);
+    driver->Hide();
     SplineControllerBase::Fire_OnReachedSplineEnd();
 }
 

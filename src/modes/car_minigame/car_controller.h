@@ -47,6 +47,7 @@ private:
     engine::Routine SlowForWash(float time);
 
     engine::Ref<MiniGames::CarMiniGame::CarManager> carManager;
+    engine::Ref<engine::Object> driver;  ///< Gets out at the end of the road, where the idle walker takes over.
     float mudSpeedMultiplier = 0.5f;
     float washSpeedMultiplier = 0.7f;
     float wheelMaxRotate = 0;
