@@ -1,0 +1,70 @@
+#include "modes/stack/cake_props.h"
+
+#include "engine/describe/fields.h"
+#include "engine/tween/tween.h"
+
+namespace {
+
+/// The local x at which a cake leaves the belt.
+constexpr float kBeltEnd = -7.5f;
+
+}  // namespace
+
+void CakeProductionLine::Describe(engine::Fields<CakeProductionLine>& fields) {
+    ENGINE_FIELDS(fields, stackPrefab, upgradeState, cakeShape, cakeColor, moveSpeed, spawnDelay);
+}
+
+void CakeProductionLine::OnFirstFrame() {
+    StartRoutine(SpawnCakes());
+}
+
+engine::Routine CakeProductionLine::SpawnCakes() {
+    while (true) {
+        if (engine::Time::Now() - lastSpawnTime >= spawnDelay) {
+            CakeStackItem& cake = GetCake();
+            cake.Owner().SetLocalPosition({});
+            cake.Show();
+            movingCakes.emplace_back(cake);
+            lastSpawnTime = engine::Time::Now();
+        }
+        co_await engine::EndOfFrame();
+    }
+}
+
+CakeStackItem& CakeProductionLine::GetCake() {
+    if (!unUsedCakes.empty()) {
+        CakeStackItem& cake = *unUsedCakes.front();
+        unUsedCakes.erase(unUsedCakes.begin());
+        return cake;
+    }
+    CakeStackItem& cake = stackPrefab.Instantiate(Owner());
+    cake.cakeState = upgradeState;
+    cake.cakeShape = cakeShape;
+    cake.cakeColor = cakeColor;
+    cake.Create(engine::kForward);
+    cake.OnItemCollected.Subscribe(this, [this](const auto& collected) {
+        std::erase_if(movingCakes, [&](const auto& moving) { return moving.Get() == &collected; });
+    });
+    return cake;
+}
+
+void CakeProductionLine::OnAfterFrame() {
+    const engine::Vec3 step = -Owner().Right() * moveSpeed * engine::Time::Delta();
+    for (const auto& cake : movingCakes) cake->Owner().SetLocalPosition(cake->Owner().LocalPosition() + step);
+
+    while (!movingCakes.empty() && movingCakes.front()->Owner().LocalPosition().x <= kBeltEnd) {
+        movingCakes.front()->Hide();
+        unUsedCakes.push_back(movingCakes.front());
+        movingCakes.erase(movingCakes.begin());
+    }
+}
+
+void CakeMovingObstacles::Describe(engine::Fields<CakeMovingObstacles>& fields) {
+    ENGINE_FIELDS(fields, moveDistance, time);
+}
+
+void CakeMovingObstacles::OnFirstFrame() {
+    engine::Tweens::LocalMove(Owner(), Owner().LocalPosition() + Owner().Right() * moveDistance, time)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(engine::kEndlessLoops, engine::LoopType::Yoyo);
+}

@@ -1,0 +1,227 @@
+#include "modes/stack/stack_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/describe/fields.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/spline/spline.h"
+#include "game/runner/feedback/vibration_manager.h"
+#include "game/runner/stage/stage_base.h"
+#include "modes/stack/stack_piece.h"
+
+namespace RazivaRevorevu::Scripts::Player {
+
+using engine::Vec3;
+
+namespace {
+
+/// How long the finished piece stands on show.
+constexpr float kShowTime = 1.5f;
+/// A push back ends inside the obstacle. It lasts a physics step longer, so that coming back is no new hit.
+constexpr float kSettleTime = 0.025f;
+
+void ShowAmount(engine::WorldText& label, int amount) {
+    label.SetText(fmt::format("{} ", amount));
+}
+
+}  // namespace
+
+void StackController::Describe(engine::Fields<StackController>& fields) {
+    fields.Base<SplineControllerBase>();
+    ENGINE_FIELDS(fields, hand, stackParent, stackCollider, disableParticle, tagText, earnedText, earnedAnim);
+    ENGINE_FIELDS(fields, cakeSpeedMultiplier, stackSize, stackOffset, colliderOffset, lerpCurve, maxCurve);
+    ENGINE_FIELDS(fields, scaleRatio, duration, delay, easy, hitBackDistance, hitBackTime, hitEasy);
+}
+
+// Setting out.
+
+void StackController::CloseControllerVisual() {
+    hand->Hide();
+}
+
+void StackController::SetStages(const Stages& stages) {
+    SplineControllerBase::SetStages(stages);
+    for (const auto& stage : stages) {
+        for (const auto& piece : stage->Owner().AllBelow<StackPiece>()) {
+            lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
+        }
+    }
+}
+
+void StackController::OnInit() {
+    _speedMultiplier = cakeSpeedMultiplier;
+    collectedCakeStates.clear();
+    AddStartPiece();
+    stackCollider->Show();
+    earnedText->Hide();
+}
+
+// The line.
+
+engine::Placement StackController::NewPiecePlace() const {
+    const engine::Object& last = stacks.empty() ? *stackParent : stacks.back()->Owner();
+    return {.parent = _currentStages.front()->Owner().Parent(),
+            .position = last.Position() + engine::kForward * (stackSize + stackOffset),
+            .rotation = engine::Euler({})};
+}
+
+void StackController::AddStack(StackPiece& piece) {
+    stacks.emplace_back(piece);
+    piece.ItemUpgraded.Subscribe(this, &StackController::OnItemUpgraded);
+    piece.ItemDropHole.Subscribe(this, &StackController::OnItemDropHole);
+    UpdateEarnedText(piece.CurrentPrice());
+    UpdateTag();
+    if (stacks.size() > 1) StartRoutine(StartStackFX());
+}
+
+void StackController::OnFrame() {
+    if (!IsMoving()) return;
+    if (!isOnObstacleMode && Move()) return;
+    UpdateOffset(1);
+    MoveHorizontal(false);
+
+    hand->SetLocalPosition({player->LocalPosition().x, hand->LocalPosition().y, player->LocalPosition().z});
+    LayOutLine();
+    AfterLayout();
+    FitStackCollider();
+    CheckStackFinish();
+}
+
+void StackController::LayOutLine() {
+    Vec3 slot = stackParent->Position() + engine::kForward * stackSize;
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+        engine::Object& piece = stacks[i]->Owner();
+        const float follow = lerpCurve.Evaluate(static_cast<float>(i) / static_cast<float>(stacks.size())) * maxCurve;
+        const float x = i == 0 ? slot.x : engine::Lerp(piece.Position().x, slot.x, follow * engine::Time::Delta());
+        piece.SetPosition({x, slot.y, slot.z});
+        slot.z += stackSize + stackOffset;
+    }
+}
+
+void StackController::FitStackCollider() {
+    if (stacks.empty()) return;
+    const auto count = static_cast<float>(stacks.size());
+    Vec3 sum{};
+    for (const auto& piece : stacks) sum += piece->Owner().Position();
+    stackCollider->Owner().SetPosition(sum / count);
+
+    Vec3 size = stackCollider->Size();
+    size.z = colliderOffset + stackSize * count + stackOffset * (count - 1);
+    stackCollider->SetSize(size);
+}
+
+void StackController::OnItemUpgraded(StackPiece& piece) {
+    UpdateTag();
+    UpdateEarnedText(piece.CurrentPrice());
+    StartTween(piece);
+}
+
+// Losing pieces.
+
+void StackController::HitObstacle() {
+    if (isOnObstacleMode || _isRoadFinished) return;
+    if (stacks.size() > 1) {
+        StackPiece& front = *stacks.back();
+        stacks.pop_back();
+        front.OnHitObstacle();
+        VibrationManager::StartHaptic(HapticType::Failure);
+        UpdateEarnedText(-front.CurrentPrice());
+    }
+    UpdateTag();
+    CheckIfAnyLeft();
+    if (isActive) PushBack();
+}
+
+void StackController::PushBack() {
+    isOnObstacleMode = true;
+    engine::Tweens::MoveZ(player, player->Position().z - player->Forward().z * hitBackDistance, hitBackTime)
+        .SetEase(hitEasy)
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .DieWith(this)
+        .OnComplete([this] {
+            engine::Tweens::Delay(this, kSettleTime, [this] { isOnObstacleMode = false; }).SetUnscaled(false);
+        });
+}
+
+void StackController::OnItemDropHole(StackPiece& piece) {
+    if (std::erase(stacks, engine::Ref<StackPiece>(piece)) > 0) UpdateEarnedText(-piece.CurrentPrice());
+    UpdateTag();
+    CheckIfAnyLeft();
+}
+
+void StackController::CheckIfAnyLeft() {
+    if (!stacks.empty() || _isRoadFinished || player->Position().z < lastCakeOnLevelZPlane) return;
+    isActive = false;
+    _isRoadFinished = true;
+    PlayerFinished(false);
+}
+
+// The end of the road.
+
+void StackController::CheckStackFinish() {
+    if (stacks.size() < 2) return;
+    if (stackCollider->WorldBounds().Max().z < _currentStages.back()->RoadSpline().PositionAt(1).z) return;
+
+    StackPiece& front = *stacks.back();
+    stacks.pop_back();
+    front.StopPulse();
+    front.Owner().SetParent(&stacks.back()->Owner());
+    Merge(front);
+    collectedCakeStates.emplace_back(front);
+    VibrationManager::StartHaptic(HapticType::SoftImpact);
+}
+
+std::vector<int> StackController::MergedPrices() const {
+    std::vector<int> prices;
+    if (stacks.empty()) return prices;
+    for (const auto& piece : stacks.front()->Owner().AllBelow<StackPiece>(engine::Hidden::Include)) {
+        prices.push_back(piece->CurrentPrice());
+    }
+    return prices;
+}
+
+void StackController::Fire_OnReachedSplineEnd() {
+    StartRoutine(WaitForFinish());
+}
+
+engine::Routine StackController::WaitForFinish() {
+    if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
+    CompleteStack();
+    co_await engine::Seconds(kShowTime);
+
+    disableParticle->Owner().SetPosition(hand->Position());
+    disableParticle->Play();
+    hand->Hide();
+    for (const auto& piece : std::exchange(stacks, {})) piece->Owner().Destroy();
+    SplineControllerBase::Fire_OnReachedSplineEnd();
+}
+
+// Feedback.
+
+engine::Routine StackController::StartStackFX() {
+    for (std::size_t i = stacks.size(); i-- > 0;) {
+        if (i >= stacks.size() || stacks[i]->IsOnTween()) break;
+        StartTween(*stacks[i]);
+        co_await engine::Seconds(delay);
+    }
+}
+
+void StackController::StartTween(StackPiece& piece) const {
+    piece.Pulse(scaleRatio, duration, easy);
+}
+
+void StackController::UpdateTag() {
+    int total = 0;
+    for (const auto& piece : stacks) total += piece->CurrentPrice();
+    ShowAmount(*tagText, total);
+}
+
+void StackController::UpdateEarnedText(int amount) {
+    ShowAmount(*earnedText, amount);
+    earnedAnim->Play("TextAnim");
+}
+
+}  // namespace RazivaRevorevu::Scripts::Player

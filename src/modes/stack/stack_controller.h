@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/curve.h"
+#include "engine/tween/ease.h"
+#include "game/runner/player/spline_controller_base.h"
+
+class StackPiece;
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace RazivaRevorevu::Scripts::Player {
+
+/// Carries a line of cakes or rings in front of a pair of hands. The line grows with each pick-up, loses pieces to
+/// obstacles and holes, and merges into its first piece as it crosses the end of the road, which runs along world z.
+class StackController : public SplineControllerBase {
+public:
+    using Pieces = std::vector<engine::Ref<StackPiece>>;
+
+    static void Describe(engine::Fields<StackController>& fields);
+
+    void CloseControllerVisual() override;
+    void ShowHand() { hand->Show(); }
+    void SetStages(const Stages& stages) override;
+
+    /// From the hands to the front.
+    const Pieces& Stacks() const { return stacks; }
+
+protected:
+    virtual void AddStartPiece() = 0;
+    /// `piece` has left the line, and is now a child of the front piece.
+    virtual void Merge(StackPiece& piece) = 0;
+    /// At the road's end: hands the prices over and stores the pieces.
+    virtual void CompleteStack() = 0;
+    virtual void AfterLayout() {}
+    virtual void OnItemUpgraded(StackPiece& piece);
+
+    /// Where a new piece is made: in the level, which so takes along whatever is lost or still carried when it ends.
+    engine::Placement NewPiecePlace() const;
+    void AddStack(StackPiece& piece);
+    void HitObstacle();
+    /// The prices of the first piece and of all that were merged into it.
+    std::vector<int> MergedPrices() const;
+
+    float cakeSpeedMultiplier = 1.2f;
+
+    Pieces stacks;
+    Pieces collectedCakeStates;  ///< In the order of merging.
+
+private:
+    void OnInit() override;
+    void OnFrame() override;
+    void Fire_OnReachedSplineEnd() override;
+
+    void LayOutLine();
+    void FitStackCollider();
+    void CheckStackFinish();
+    engine::Routine WaitForFinish();
+
+    void OnItemDropHole(StackPiece& piece);
+    void CheckIfAnyLeft();
+    void PushBack();
+
+    engine::Routine StartStackFX();
+    void StartTween(StackPiece& piece) const;
+    void UpdateTag();
+    void UpdateEarnedText(int amount);
+
+    engine::Ref<engine::Object> hand;
+    engine::Ref<engine::Transform> stackParent;  ///< Where the line starts.
+    engine::Ref<engine::BoxCollider> stackCollider;
+    engine::Ref<engine::ParticleSystem> disableParticle;
+    engine::Ref<engine::WorldText> tagText;
+    engine::Ref<engine::WorldText> earnedText;
+    engine::Ref<engine::Animator> earnedAnim;
+
+    float stackSize = 0;       ///< The length of a piece.
+    float stackOffset = 0;     ///< The gap between two.
+    float colliderOffset = 0;  ///< Added to the collider's length.
+    engine::Curve lerpCurve;   ///< How quickly a piece follows sideways, by its share of the way to the front.
+    float maxCurve = 0;        ///< A factor on that.
+
+    // The pulse.
+    float scaleRatio = 1;
+    float duration = 0;  ///< For one way.
+    float delay = 0;     ///< Between neighbours in a wave.
+    engine::Ease easy = engine::Ease::OutQuad;
+
+    float hitBackDistance = 0;
+    float hitBackTime = 0;  ///< For one way.
+    engine::Ease hitEasy = engine::Ease::OutQuad;
+
+    bool isOnObstacleMode = false;    ///< Being pushed back.
+    float lastCakeOnLevelZPlane = 0;  ///< Up to here, empty hands can still be filled.
+};
+
+}  // namespace RazivaRevorevu::Scripts::Player

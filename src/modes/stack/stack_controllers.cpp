@@ -1,0 +1,94 @@
+#include "modes/stack/stack_controllers.h"
+
+#include "engine/describe/fields.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/camera/camera_controller.h"
+#include "modes/stack/cake_manager.h"
+#include "modes/stack/ring_manager.h"
+
+namespace RazivaRevorevu::Scripts::Player {
+
+namespace {
+
+constexpr float kTierMoveTime = 0.35f;
+constexpr float kBrakeTime = 0.25f;
+
+template <class Manager>
+auto DataOf(const StackController::Pieces& pieces) {
+    std::vector<decltype(Manager().GetData())> records;
+    for (const auto& piece : pieces) records.push_back(static_cast<Manager&>(*piece).GetData());
+    return records;
+}
+
+}  // namespace
+
+void CakeController::Describe(engine::Fields<CakeController>& fields) {
+    fields.Base<StackController>();
+    ENGINE_FIELDS(fields, cakeManagerPrefab, deltaMultiplier, maxRigDelta);
+}
+
+void CakeController::SetCamera() {
+    GameManager::Instance().Cameras().SetTargets(CameraType::CakeCamera, tracker);
+}
+
+void CakeController::AddCake(const CakeData& look) {
+    CakeManager& cake = cakeManagerPrefab.Instantiate(NewPiecePlace());
+    cake.OpenCakeItem(look);
+    AddStack(cake);
+}
+
+void CakeController::AfterLayout() {
+    const float lean = engine::Clamp((_offset - _currentOffset) * deltaMultiplier, -maxRigDelta, maxRigDelta);
+    for (const auto& piece : stacks) static_cast<CakeManager&>(*piece).Lean(lean);
+}
+
+void CakeController::Merge(StackPiece& piece) {
+    engine::Tweens::LocalMove(piece.Owner(), engine::kUp * CakeManager::kTierHeight, kTierMoveTime);
+    engine::Tweens::Scale(piece.Owner(), CakeManager::kTierScale, kTierMoveTime);
+    if (!topCake) topCake = static_cast<CakeManager&>(piece);
+}
+
+void CakeController::CompleteStack() {
+    CakeStacksCompletedRoad.Raise(MergedPrices());
+    if (topCake) topCake->topPolish->Show();
+    CakeSaveData::SaveCollectedCakes(DataOf<CakeManager>(collectedCakeStates));
+}
+
+void RingController::Describe(engine::Fields<RingController>& fields) {
+    fields.Base<StackController>();
+    ENGINE_FIELDS(fields, ringManagerPrefab, cakeBrakeMultiplier);
+}
+
+void RingController::SetCamera() {
+    GameManager::Instance().Cameras().SetTargets(CameraType::RingCamera, tracker);
+}
+
+void RingController::AddRing(const RingData& look) {
+    RingManager& ring = ringManagerPrefab.Instantiate(NewPiecePlace());
+    ring.OpenRingItem(look);
+    AddStack(ring);
+}
+
+void RingController::OnItemUpgraded(StackPiece& piece) {
+    StackController::OnItemUpgraded(piece);
+    breakCoroutine.Stop();
+    breakCoroutine = StartRoutine(Brake());
+}
+
+engine::Routine RingController::Brake() {
+    _speedMultiplier = cakeBrakeMultiplier;
+    co_await engine::Seconds(kBrakeTime);
+    _speedMultiplier = cakeSpeedMultiplier;
+}
+
+void RingController::Merge(StackPiece& piece) {
+    piece.Hide();
+    static_cast<RingManager&>(*stacks.front()).ScaleDiamond();
+}
+
+void RingController::CompleteStack() {
+    RingStacksCompletedRoad.Raise(MergedPrices());
+    RingSaveData::SaveCollectedRings(DataOf<RingManager>(collectedCakeStates));
+}
+
+}  // namespace RazivaRevorevu::Scripts::Player

@@ -1,0 +1,112 @@
+#include "modes/stack/stack_piece.h"
+
+#include <fmt/format.h>
+
+#include "engine/describe/fields.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/runner/feedback/vibration_manager.h"
+
+namespace {
+
+constexpr std::string_view kHoleTag = "Finish";
+constexpr float kFallSpeed = 7;
+/// The size that a pulse starts from, and leaves the piece at.
+constexpr float kPulsedScale = 0.9f;
+
+}  // namespace
+
+void StackPiece::Describe(engine::Fields<StackPiece>& fields) {
+    ENGINE_FIELDS(fields, hitParticle);
+}
+
+void StackPiece::OnDestroy() {
+    if (hitParticle && !hitParticle->Owner().IsBelow(Owner())) hitParticle->Owner().Destroy();
+}
+
+void StackPiece::Pulse(float ratio, float seconds, engine::Ease ease) {
+    StopPulse();
+    Owner().SetLocalScale(kPulsedScale);
+    pulse = engine::Tweens::Scale(Owner(), kPulsedScale * engine::Vec3(ratio, 1, ratio), seconds)
+                .SetEase(ease)
+                .SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void StackPiece::OnHitObstacle() {
+    hitParticle->Owner().SetParent(Owner().Parent());
+    hitParticle->Play();
+    Hide();
+}
+
+void StackPiece::OnTriggerEnter(engine::Collider& other) {
+    if (isFalling) return;
+    if (MeetUpgrader(other.Owner())) VibrationManager::StartHaptic(HapticType::LightImpact);
+    if (other.Owner().Tag() == kHoleTag) FallIntoHole();
+}
+
+void StackPiece::FallIntoHole() {
+    isFalling = true;
+    ItemDropHole.Raise(*this);
+    Owner().Get<engine::BoxCollider>().SetTrigger(false);
+
+    auto& body = Owner().Get<engine::Body>();
+    body.SetKinematic(false);
+    body.useGravity = true;
+    body.velocity = Owner().Forward() * kFallSpeed;
+}
+
+template <class Kind>
+void UpgradablePiece<Kind>::Describe(engine::Fields<UpgradablePiece>& fields) {
+    fields.template Base<StackPiece>();
+    ENGINE_FIELDS(fields, idleOpenTypes);
+}
+
+template <class Kind>
+void UpgradablePiece<Kind>::OpenLook(const PieceData<Kind>& data) {
+    items = Owner().template AllBelow<Item>(engine::Hidden::Include);
+    current = data;
+
+    const auto parts = std::ranges::find(idleOpenTypes, current.upgradeType, &ActionType<Kind>::actionType);
+    if (parts == idleOpenTypes.end()) {
+        throw std::runtime_error(fmt::format("idleOpenTypes lacks {}", engine::NameOf(current.upgradeType)));
+    }
+    for (const auto& part : parts->disableList) part->SetInLook(false);
+    for (const auto& part : parts->enableList) GetItem(part->upgradeType, current.shapeType).SetInLook(true);
+}
+
+template <class Kind>
+bool UpgradablePiece<Kind>::OpenState(UpgradeType state) {
+    bool opened = false;
+    for (const auto& item : items) {
+        if (item->IsActiveItem() && item->OpenUpgradeItem(state, current.shapeType)) opened = true;
+    }
+    if (opened) current.upgradeType = state;
+    return opened;
+}
+
+template <class Kind>
+UpgradeItem<Kind>* UpgradablePiece<Kind>::FindItem(UpgradeType state, ShapeType shape) const {
+    for (const auto& item : items) {
+        if (item->upgradeType == state && item->shapeType == shape) return item.Get();
+    }
+    return nullptr;
+}
+
+template <class Kind>
+UpgradeItem<Kind>& UpgradablePiece<Kind>::GetItem(UpgradeType state, ShapeType shape) const {
+    if (Item* item = FindItem(state, shape)) return *item;
+    throw std::runtime_error(fmt::format("no item for {} as {}", engine::NameOf(state), engine::NameOf(shape)));
+}
+
+template <class Kind>
+std::vector<UpgradeItem<Kind>*> UpgradablePiece<Kind>::ActiveItems() const {
+    std::vector<Item*> active;
+    for (const auto& item : items) {
+        if (item->IsActiveItem()) active.push_back(item.Get());
+    }
+    return active;
+}
+
+template class UpgradablePiece<CakeKind>;
+template class UpgradablePiece<RingKind>;
