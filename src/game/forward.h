@@ -63,10 +63,12 @@ struct MiniGame;
 
 namespace Player {
 class CarController;
+class CakeController;
 class DressController;
 class IdleController;
 class IdleStackManager;
 class PlayerCollisionDetector;
+class RingController;
 class SplineControllerBase;
 class WeddingController;
 }  // namespace Player
@@ -94,10 +96,12 @@ using RazivaRevorevu::Scripts::Level::MiniGame;
 using RazivaRevorevu::Scripts::Level::PlayerSaveData;
 using RazivaRevorevu::Scripts::Level::RuntimeLevelCreator;
 using RazivaRevorevu::Scripts::Player::CarController;
+using RazivaRevorevu::Scripts::Player::CakeController;
 using RazivaRevorevu::Scripts::Player::DressController;
 using RazivaRevorevu::Scripts::Player::IdleController;
 using RazivaRevorevu::Scripts::Player::IdleStackManager;
 using RazivaRevorevu::Scripts::Player::PlayerCollisionDetector;
+using RazivaRevorevu::Scripts::Player::RingController;
 using RazivaRevorevu::Scripts::Player::SplineControllerBase;
 using RazivaRevorevu::Scripts::Player::WeddingController;
 using RazivaRevorevu::Scripts::Stage::StageBase;

@@ -17,6 +17,7 @@ void Game::RegisterTypes(engine::Registry& registry) {
     RegisterRunnerTypes(registry);
     RegisterIdleTypes(registry);
     RegisterCarTypes(registry);
+    RegisterStackTypes(registry);
     RegisterDressTypes(registry);
     RegisterPropTypes(registry);
 }

@@ -12,6 +12,7 @@ void RegisterScreenTypes(engine::Registry& registry);
 void RegisterRunnerTypes(engine::Registry& registry);
 void RegisterIdleTypes(engine::Registry& registry);
 void RegisterCarTypes(engine::Registry& registry);
+void RegisterStackTypes(engine::Registry& registry);
 void RegisterDressTypes(engine::Registry& registry);
 void RegisterPropTypes(engine::Registry& registry);
 

@@ -20,12 +20,12 @@ void CakeProductionLine::OnFirstFrame() {
 
 engine::Routine CakeProductionLine::SpawnCakes() {
     while (true) {
-        if (engine::Time::Now() - lastSpawnTime >= spawnDelay) {
+        if (engine::Time::PreciseNow() - lastSpawnTime >= spawnDelay) {
             CakeStackItem& cake = GetCake();
             cake.Owner().SetLocalPosition({});
             cake.Show();
             movingCakes.emplace_back(cake);
-            lastSpawnTime = engine::Time::Now();
+            lastSpawnTime = engine::Time::PreciseNow();
         }
         co_await engine::EndOfFrame();
     }

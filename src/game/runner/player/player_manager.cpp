@@ -17,6 +17,7 @@
 #include "modes/dress/accessory_manager.h"
 #include "modes/dress/dress_controller.h"
 #include "modes/dress/wedding_controller.h"
+#include "modes/stack/stack_controllers.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void PlayerManager::Describe(engine::Fields<PlayerManager>& fields) {
     ENGINE_FIELDS(fields, activeType, characterTypes, hitParticle);
     ENGINE_FIELDS(fields, idleController, idleStackManager, IdleMoneySpline, perUpgradeTime, perUpgradeCurrency);
     ENGINE_FIELDS(fields, carController);
+    ENGINE_FIELDS(fields, cakeController, ringController);
     ENGINE_FIELDS(fields, playerCollisionDetector, AnimationController, accessoryManager, particleManager);
     ENGINE_FIELDS(fields, dressController, weddingController);
 }
@@ -86,6 +88,8 @@ SplineControllerBase& PlayerManager::OpenControllerOf(LevelMode mode) {
     using DressType = DressController::DressControllerType;
     switch (mode) {
         case LevelMode::WeddingCar: activeType = ControllerType::car; return *carController;
+        case LevelMode::CakeStack: cakeController->ShowHand(); return *cakeController;
+        case LevelMode::RingStack: ringController->ShowHand(); return *ringController;
         case LevelMode::Wedding: return *weddingController;
         default:
             dressController->SetDressControllerType(IsManManager() ? DressType::menDress : DressType::girlDress);

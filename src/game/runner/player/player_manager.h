@@ -107,6 +107,9 @@ private:
     void ItemCollected(CollectibleItemBase& item);
     void CurrencyCollected(CollectibleItemBase& item);
     void OutfitTouched(CollectibleItemBase& item, const CollectibleBase& piece);
+    void StackCollected(StackItemBase& item);
+    void OnStacksCompletedRoad(const std::vector<int>& prices);
+    engine::Routine PayOut(std::vector<int> prices);
     void KeyCollected(CollectibleItemBase& item);
     void PlayerHitObstacle(const std::vector<engine::Ref<engine::Collider>>& colliders);
     void PlayHitParticle();
@@ -130,6 +133,8 @@ private:
 
     ControllerType activeType = ControllerType::girl;
     engine::Ref<CarController> carController;
+    engine::Ref<CakeController> cakeController;
+    engine::Ref<RingController> ringController;
     engine::Ref<DressController> dressController;
     engine::Ref<WeddingController> weddingController;
     engine::Ref<PlayerCollisionDetector> playerCollisionDetector;

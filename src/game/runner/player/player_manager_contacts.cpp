@@ -15,12 +15,14 @@
 #include "modes/dress/dress_controller.h"
 #include "modes/props/jump_platform.h"
 #include "modes/props/wedding_swing.h"
+#include "modes/stack/stack_controllers.h"
 
 namespace {
 
 using GirlCategory = CollectibleManager::GirlCategory;
 
 constexpr int kObstacleFine = 100;
+constexpr float kPayOutGap = 0.125f;
 
 /// Not positive when no catalogue piece of the category is worn.
 int WornID(AccessoryManager& accessories, GirlCategory category) {
@@ -30,6 +32,9 @@ int WornID(AccessoryManager& accessories, GirlCategory category) {
 }  // namespace
 
 void PlayerManager::SubscribeToSensor() {
+    if (cakeController) cakeController->CakeStacksCompletedRoad.Subscribe(this, &PlayerManager::OnStacksCompletedRoad);
+    if (ringController) ringController->RingStacksCompletedRoad.Subscribe(this, &PlayerManager::OnStacksCompletedRoad);
+
     PlayerCollisionDetector& sensor = *playerCollisionDetector;
     sensor.OnCollectibleCollected.Subscribe(this, &PlayerManager::ItemCollected);
     sensor.OnPassedFromGate.Subscribe(this, &PlayerManager::GatePassed);
@@ -60,6 +65,7 @@ void PlayerManager::ItemCollected(CollectibleItemBase& item) {
         case CollectibleTypeBase::Currency: return CurrencyCollected(item);
         case CollectibleTypeBase::GirlDress:
         case CollectibleTypeBase::ManDress: return OutfitTouched(item, *visual);
+        case CollectibleTypeBase::Stack: return StackCollected(dynamic_cast<StackItemBase&>(item));
         case CollectibleTypeBase::Key: return KeyCollected(item);
         default: return;
     }
@@ -91,6 +97,32 @@ void PlayerManager::OutfitTouched(CollectibleItemBase& item, const CollectibleBa
     if (GameManager::Instance().UseItemTurn()) AnimationController->TurnCharacter();
 }
 
+void PlayerManager::StackCollected(StackItemBase& item) {
+    switch (item.StackType()) {
+        case StackCollectibleTypes::Cake:
+            item.Collect();
+            cakeController->OnCakeStack(dynamic_cast<CakeStackItem&>(item));
+            break;
+        case StackCollectibleTypes::Ring:
+            item.Collect();
+            ringController->OnRingStack(dynamic_cast<RingStackItem&>(item));
+            break;
+        default: return;
+    }
+    VibrationManager::StartHaptic(HapticType::SoftImpact);
+}
+
+void PlayerManager::OnStacksCompletedRoad(const std::vector<int>& prices) {
+    StartRoutine(PayOut(prices));
+}
+
+engine::Routine PlayerManager::PayOut(std::vector<int> prices) {
+    for (const int price : prices) {
+        AddMoney(price, true);
+        co_await engine::Seconds(kPayOutGap);
+    }
+}
+
 void PlayerManager::KeyCollected(CollectibleItemBase& item) {
     PlayerSaveData::IncreaseKeyCount();
     engine::Log::Info("Key collected");
@@ -102,6 +134,8 @@ void PlayerManager::PlayerHitObstacle(const std::vector<engine::Ref<engine::Coll
     const SplineControllerBase* active = controllerBase.Get();
     if (!active) return;
 
+    if (active == cakeController.Get()) cakeController->OnCakeHitObstacle();
+    if (active == ringController.Get()) ringController->OnRingHitObstacle();
     if (active == dressController.Get()) {
         UseMoney(kObstacleFine, true);
         PlayHitParticle();
