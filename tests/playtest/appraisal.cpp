@@ -5,6 +5,7 @@
 #include "game/runner/collectible/road_items.h"
 #include "game/runner/gate/gate_base.h"
 #include "game/save/player_save_data.h"
+#include "modes/stack/upgraders.h"
 
 namespace playtest {
 namespace {
@@ -53,6 +54,7 @@ float WorthOfLayer(int layer) {
 float WorthOf(const engine::Collider& thing) {
     const engine::Object& object = thing.Owner();
     if (object.Tag() == "Finish") return kHarmful;  // on the road, a hole
+    if (object.Find<CakeUpgrader>() || object.Find<RingUpgrader>()) return 2 * kWanted;
     if (const auto* item = object.Find<CollectibleItemBase>()) return WorthOfItem(*item);
     if (const auto* gate = object.Find<GateBase>()) return WorthOfPurchase(gate->Price(), gate->IsGood());
     return WorthOfLayer(object.Layer());

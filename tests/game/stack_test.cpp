@@ -1,0 +1,258 @@
+#include <fmt/format.h>
+
+#include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
+#include "modes/stack/cake_manager.h"
+#include "modes/stack/cake_props.h"
+#include "modes/stack/ring_manager.h"
+#include "modes/stack/stack_controllers.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+using RazivaRevorevu::Scripts::Player::StackController;
+using testing::ElementsAre;
+
+constexpr float kRoadLength = 80;
+constexpr LevelMode kTwins[] = {LevelMode::CakeStack, LevelMode::RingStack};
+
+/// Something in the middle of the road. "{}" in its path stands for "cake" or "ring".
+struct Thing {
+    float z;
+    std::string path;
+    std::string with = "{}";
+};
+
+Thing Piece(float z, std::string look = "{}") {
+    return {z, "stack/items/{}", std::move(look)};
+}
+Thing Machine(float z, const std::string& name) {
+    return {z, "stack/{}/machines/" + name};
+}
+Thing Hole(float z) {
+    return {z, "stack/props/hole"};
+}
+Thing Hurdle(float z) {
+    return {z, "items/obstacles/hurdle"};
+}
+
+GameSetup RoadWith(LevelMode mode, const std::vector<Thing>& things, double framesPerSecond) {
+    std::vector<std::string> objects;
+    for (const Thing& thing : things) {
+        const std::string path = fmt::format(fmt::runtime(thing.path), mode == LevelMode::CakeStack ? "cake" : "ring");
+        objects.push_back(fmt::format(R"("At {0}": {{ "like": "{1}", "with": {2}, "at": [0, 0, {0}] }})", thing.z, path, thing.with));
+    }
+    const std::string stage = StraightStage(fmt::format("{}", fmt::join(objects, ",")), "", kRoadLength);
+    return {.mode = mode, .stages = "A", .ownStages = {{"A", stage}}, .framesPerSecond = framesPerSecond};
+}
+
+/// A started level of one straight stage.
+struct StackRun : GameFixture {
+    StackRun(LevelMode mode, const std::vector<Thing>& things, double framesPerSecond = 60)
+        : GameFixture(RoadWith(mode, things, framesPerSecond)) {
+        Play();
+    }
+
+    const StackController::Pieces& Line() const { return static_cast<StackController&>(Runner()).Stacks(); }
+    std::string Text(std::string_view path) const { return Bride().Owner().FindChild(path)->Get<engine::WorldText>().text; }
+    std::string Tag() const { return Text("Hands/Tag/Text"); }
+    std::string Earned() const { return Text("Hands/Earned"); }
+
+    /// The names of the parts that the first piece shows.
+    template <class Item>
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const auto& part : Line().at(0)->Owner().AllBelow<Item>()) names.push_back(part->Owner().Name());
+        return names;
+    }
+    engine::MeshRenderer& Part(std::string_view path) const { return Line().at(0)->Owner().FindChild(path)->Get<engine::MeshRenderer>(); }
+};
+
+TEST(StackLine, PaysAndStoresWhatWasMergedAtAnyFrameRate) {
+    struct Case {
+        LevelMode mode;
+        std::string machine, key, stored;
+    };
+    const Case cases[] = {
+        {LevelMode::CakeStack, "oven", "CakeStates",
+         R"([{"upgradeType":2,"shapeType":0,"colorType":5},{"upgradeType":0,"shapeType":0,"colorType":1},)"
+         R"({"upgradeType":2,"shapeType":1,"colorType":5}])"},
+        {LevelMode::RingStack, "cutter", "RingStates",
+         R"([{"upgradeType":1,"shapeType":0,"colorType":0,"isShiny":false},)"
+         R"({"upgradeType":0,"shapeType":0,"colorType":2,"isShiny":false},)"
+         R"({"upgradeType":1,"shapeType":1,"colorType":0,"isShiny":false}])"}};
+    for (const auto& [mode, machine, key, stored] : cases) {
+        for (const double rate : {15, 60}) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", key, rate));
+            StackRun game(mode, {Piece(15, R"({"shape": "heart"})"), Machine(25, machine), Piece(40, R"({"color": "pink"})")}, rate);
+            EXPECT_EQ(game.Tag(), "120 ");
+
+            game.RunToZ(50);
+            EXPECT_EQ(game.Tag(), "420 ");
+            EXPECT_EQ(game.Money(), 0);
+
+            game.RunToRoadEnd();
+            EXPECT_EQ(game.Money(), 420);
+            EXPECT_EQ(engine::Preferences::GetString(key), stored);
+            EXPECT_TRUE(game.Line().empty());
+        }
+    }
+}
+
+TEST(StackLine, AnObstacleTakesTheFrontPieceButNeverTheLast) {
+    for (const LevelMode mode : kTwins) {
+        for (const double rate : {15, 60}) {
+            StackRun game(mode, {Piece(12), Piece(15), Hurdle(30)}, rate);
+            game.RunToZ(20);
+            const auto front = game.Line().at(2);
+
+            ASSERT_TRUE(game.StepUntil([&] { return game.Line().size() == 2; }));
+            const float hitAt = game.BridePosition().z;
+            EXPECT_FALSE(front->Owner().IsActive());
+            EXPECT_EQ(game.Earned(), "-120 ");
+            game.Wait(0.3);
+            EXPECT_LT(game.BridePosition().z, hitAt - 1);
+
+            game.RunToRoadEnd();  // straight on, through the hurdle
+            EXPECT_EQ(game.Money(), 120);
+        }
+    }
+}
+
+TEST(StackLine, EmptyHandsLoseOnlyPastTheLastPieceAndLeaveNothingBehind) {
+    for (const LevelMode mode : kTwins) {
+        StackRun game(mode, {Hole(15), Piece(30), Piece(33), Hole(50)});
+        const auto first = game.Line().at(0);
+
+        game.RunToZ(24);
+        EXPECT_EQ(game.Tag(), "0 ");
+        EXPECT_LT(first->Owner().Position().y, -1);
+        game.RunToZ(40);
+        EXPECT_EQ(game.Tag(), "240 ");
+
+        game.WaitFor(GameState::FinishFail);
+        EXPECT_LT(game.BridePosition().z, 50);
+        game.Levels().PrepareCurrentLevel();
+        game.Step();
+        EXPECT_FALSE(first);
+    }
+}
+
+TEST(StackLine, APulseWaveSurvivesALineThatShrinksUnderIt) {
+    std::vector<Thing> road;
+    for (float z = 20; z < 32; ++z) road.push_back(Piece(z));
+    road.push_back(Hole(34));
+    StackRun game(LevelMode::CakeStack, road, 15);
+
+    game.WaitFor(GameState::FinishFail);
+    EXPECT_TRUE(game.Line().empty());
+}
+
+TEST(Cake, GoesFromBatterToADecoratedTierAndKeepsItsColourInANewShape) {
+    StackRun game(LevelMode::CakeStack, {Machine(12, "cream"), Machine(20, "mixer"), Machine(28, "oven"), Machine(36, "blue"),
+                                         Machine(44, "cream"), Machine(52, "star"), Machine(60, "candles")});
+    const auto shownAt = [&](float z) {
+        game.RunToZ(z);
+        return game.Shown<CakeUpgradeItemBase>();
+    };
+
+    EXPECT_THAT(shownAt(16), ElementsAre("defaultShape 1"));
+    EXPECT_EQ(game.Line()[0]->CurrentPrice(), 150) << "a machine that changes nothing still adds to the price";
+    EXPECT_THAT(shownAt(24), ElementsAre("defaultShape 2"));
+    EXPECT_THAT(shownAt(32), ElementsAre("defaultShape 3"));
+    const auto plain = game.Part("defaultShape 3").SharedMaterial(1);
+    EXPECT_THAT(shownAt(48), ElementsAre("defaultShape 3", "defaultShape 4"));
+    const auto iced = game.Part("defaultShape 3").SharedMaterial(1);
+    EXPECT_NE(iced, plain);
+    EXPECT_THAT(shownAt(56), ElementsAre("star 3", "star 4"));
+    EXPECT_EQ(game.Part("star 3").SharedMaterial(1), iced);
+    EXPECT_THAT(shownAt(66), ElementsAre("star 3", "star 8"));
+    EXPECT_EQ(game.Part("star 3").blendWeight, 0);
+    EXPECT_EQ(game.Tag(), "330 ");
+}
+
+TEST(Cake, TheLineEndsAsATowerCrownedOnTop) {
+    StackRun game(LevelMode::CakeStack, {Piece(12), Piece(15)});
+    game.RunToZ(20);
+    const StackController::Pieces tiers = game.Line();
+
+    ASSERT_TRUE(game.StepUntil([&] { return game.Runner().IsRoadFinished(); }));
+    game.Wait(0.5);
+
+    for (std::size_t i = 1; i < tiers.size(); ++i) {
+        const engine::Object& tier = tiers[i]->Owner();
+        EXPECT_EQ(tier.Parent(), &tiers[i - 1]->Owner());
+        EXPECT_LT(glm::distance(tier.LocalPosition(), {0, 0.5f, 0}), 1e-4f);
+        EXPECT_NEAR(tier.LocalScale().x, 0.85f, 1e-4f);
+        EXPECT_EQ(tier.Get<CakeManager>().topPolish->IsActive(), i == 2);
+    }
+}
+
+TEST(Cake, TheConveyorReusesItsCakesAndGivesUpThoseThatAreTaken) {
+    StackRun game(LevelMode::CakeStack, {{70, "stack/props/conveyor"}});
+    const engine::Object& belt = game.Find<CakeProductionLine>().Owner();
+
+    game.RunToZ(60);
+    EXPECT_EQ(belt.Children().size(), 4u) << "eight have set out by now";
+
+    ASSERT_TRUE(game.StepUntil([&] { return game.Line().size() > 1; }, 3));
+    EXPECT_EQ(game.Line()[1]->Owner().Get<CakeManager>().GetData().colorType, CakeManager::ColorType::yellow);
+}
+
+TEST(Ring, IsCutShapedColouredSetAndPolishedAndGrowsWithEachMerge) {
+    StackRun game(LevelMode::RingStack, {Machine(12, "cutter"), Machine(20, "oval"), Machine(28, "green"), Machine(36, "setter"),
+                                         Machine(44, "polisher"), Piece(55), Piece(58)});
+    const float fullSpeed = game.Runner().ForwardSpeed();
+
+    ASSERT_TRUE(game.StepUntil([&] { return game.Tag() == "150 "; }));
+    EXPECT_FLOAT_EQ(game.Runner().ForwardSpeed(), fullSpeed * 0.75f / 1.2f);
+    game.Wait(0.7);
+    EXPECT_FLOAT_EQ(game.Runner().ForwardSpeed(), fullSpeed);
+    EXPECT_LT(game.Part("Rubble/Chip 0").Owner().Position().y, -0.5f);
+
+    game.RunToZ(40);
+    EXPECT_THAT(game.Shown<RingUpgradeItemBase>(), ElementsAre("Set O"));
+    engine::MeshRenderer& stone = game.Part("Set O/Stone");
+    const auto unpolished = stone.SharedMaterial(1);
+    const float size = stone.Owner().LocalScale().x;
+
+    ASSERT_TRUE(game.StepUntil([&] { return game.Runner().IsRoadFinished(); }));
+    game.Wait(0.5);
+    EXPECT_NE(stone.SharedMaterial(1), unpolished);
+    EXPECT_GT(stone.Owner().LocalScale().x, size * 1.3f);
+    const RingData made{{RingManager::UpgradeType::state3, RingManager::ShapeType::O, RingManager::ColorType::green}, true};
+    EXPECT_THAT(RingSaveData::LoadCollectedRings(), ElementsAre(made, RingData{}, RingData{}));
+}
+
+TEST(StoredCakes, DamageIsLoggedAndUnknownNumbersAreSkipped) {
+    struct Case {
+        std::string text;
+        std::size_t cakes;
+        bool isDamaged;
+    };
+    TestRun run({.gameContent = false});
+    AllowLoggedError("LoadCollectedCakes Fail ");
+    for (const auto& [text, cakes, isDamaged] :
+         {Case{"", 0, false}, {"null", 0, false}, {"[]", 0, false}, {"[{", 0, true}, {"{}", 0, true},
+          {R"([{"shapeType":"x"}])", 0, true},
+          {R"([{"upgradeType":8},{"shapeType":-1},{"colorType":4294967296},{"upgradeType":7}])", 1, false}}) {
+        SCOPED_TRACE(text);
+        engine::Preferences::SetString("CakeStates", text);
+        const int errors = CountLogged("LoadCollectedCakes Fail " + text);
+
+        EXPECT_EQ(CakeSaveData::LoadCollectedCakes().size(), cakes);
+        EXPECT_EQ(CountLogged("LoadCollectedCakes Fail " + text) - errors, isDamaged ? 1 : 0);
+    }
+}
+
+TEST(StoredCakes, AreClearedWhenTheLoopEnds) {
+    GameFixture game({.loops = {{{"Bare", LevelMode::CakeStack}}, {{"Bare", LevelMode::CakeStack}}}});
+    game.Play();
+    game.RunToRoadEnd();
+    EXPECT_THAT(CakeSaveData::LoadCollectedCakes(), ElementsAre(CakeData{}));
+
+    game.WinLevel();
+    EXPECT_EQ(engine::Preferences::GetString("CakeStates"), "[]");
+}
+
+}  // namespace
