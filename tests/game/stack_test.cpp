@@ -40,7 +40,8 @@ GameSetup RoadWith(LevelMode mode, const std::vector<Thing>& things, double fram
     std::vector<std::string> objects;
     for (const Thing& thing : things) {
         const std::string path = fmt::format(fmt::runtime(thing.path), mode == LevelMode::CakeStack ? "cake" : "ring");
-        objects.push_back(fmt::format(R"("At {0}": {{ "like": "{1}", "with": {2}, "at": [0, 0, {0}] }})", thing.z, path, thing.with));
+        objects.push_back(
+            fmt::format(R"("At {0}": {{ "like": "{1}", "with": {2}, "at": [0, 0, {0}] }})", thing.z, path, thing.with));
     }
     const std::string stage = StraightStage(fmt::format("{}", fmt::join(objects, ",")), "", kRoadLength);
     return {.mode = mode, .stages = "A", .ownStages = {{"A", stage}}, .framesPerSecond = framesPerSecond};
@@ -54,7 +55,9 @@ struct StackRun : GameFixture {
     }
 
     const StackController::Pieces& Line() const { return static_cast<StackController&>(Runner()).Stacks(); }
-    std::string Text(std::string_view path) const { return Bride().Owner().FindChild(path)->Get<engine::WorldText>().text; }
+    std::string Text(std::string_view path) const {
+        return Bride().Owner().FindChild(path)->Get<engine::WorldText>().text;
+    }
     std::string Tag() const { return Text("Hands/Tag/Text"); }
     std::string Earned() const { return Text("Hands/Earned"); }
 
@@ -65,7 +68,9 @@ struct StackRun : GameFixture {
         for (const auto& part : Line().at(0)->Owner().AllBelow<Item>()) names.push_back(part->Owner().Name());
         return names;
     }
-    engine::MeshRenderer& Part(std::string_view path) const { return Line().at(0)->Owner().FindChild(path)->Get<engine::MeshRenderer>(); }
+    engine::MeshRenderer& Part(std::string_view path) const {
+        return Line().at(0)->Owner().FindChild(path)->Get<engine::MeshRenderer>();
+    }
 };
 
 TEST(StackLine, PaysAndStoresWhatWasMergedAtAnyFrameRate) {
@@ -84,7 +89,9 @@ TEST(StackLine, PaysAndStoresWhatWasMergedAtAnyFrameRate) {
     for (const auto& [mode, machine, key, stored] : cases) {
         for (const double rate : {15, 60}) {
             SCOPED_TRACE(fmt::format("{} at {} frames a second", key, rate));
-            StackRun game(mode, {Piece(15, R"({"shape": "heart"})"), Machine(25, machine), Piece(40, R"({"color": "pink"})")}, rate);
+            StackRun game(mode,
+                          {Piece(15, R"({"shape": "heart"})"), Machine(25, machine), Piece(40, R"({"color": "pink"})")},
+                          rate);
             EXPECT_EQ(game.Tag(), "120 ");
 
             game.RunToZ(50);
@@ -149,8 +156,9 @@ TEST(StackLine, APulseWaveSurvivesALineThatShrinksUnderIt) {
 }
 
 TEST(Cake, GoesFromBatterToADecoratedTierAndKeepsItsColourInANewShape) {
-    StackRun game(LevelMode::CakeStack, {Machine(12, "cream"), Machine(20, "mixer"), Machine(28, "oven"), Machine(36, "blue"),
-                                         Machine(44, "cream"), Machine(52, "star"), Machine(60, "candles")});
+    StackRun game(LevelMode::CakeStack,
+                  {Machine(12, "cream"), Machine(20, "mixer"), Machine(28, "oven"), Machine(36, "blue"),
+                   Machine(44, "cream"), Machine(52, "star"), Machine(60, "candles")});
     const auto shownAt = [&](float z) {
         game.RunToZ(z);
         return game.Shown<CakeUpgradeItemBase>();
@@ -200,8 +208,8 @@ TEST(Cake, TheConveyorReusesItsCakesAndGivesUpThoseThatAreTaken) {
 }
 
 TEST(Ring, IsCutShapedColouredSetAndPolishedAndGrowsWithEachMerge) {
-    StackRun game(LevelMode::RingStack, {Machine(12, "cutter"), Machine(20, "oval"), Machine(28, "green"), Machine(36, "setter"),
-                                         Machine(44, "polisher"), Piece(55), Piece(58)});
+    StackRun game(LevelMode::RingStack, {Machine(12, "cutter"), Machine(20, "oval"), Machine(28, "green"),
+                                         Machine(36, "setter"), Machine(44, "polisher"), Piece(55), Piece(58)});
     const float fullSpeed = game.Runner().ForwardSpeed();
 
     ASSERT_TRUE(game.StepUntil([&] { return game.Tag() == "150 "; }));
@@ -220,7 +228,8 @@ TEST(Ring, IsCutShapedColouredSetAndPolishedAndGrowsWithEachMerge) {
     game.Wait(0.5);
     EXPECT_NE(stone.SharedMaterial(1), unpolished);
     EXPECT_GT(stone.Owner().LocalScale().x, size * 1.3f);
-    const RingData made{{RingManager::UpgradeType::state3, RingManager::ShapeType::O, RingManager::ColorType::green}, true};
+    const RingData made{{RingManager::UpgradeType::state3, RingManager::ShapeType::O, RingManager::ColorType::green},
+                        true};
     EXPECT_THAT(RingSaveData::LoadCollectedRings(), ElementsAre(made, RingData{}, RingData{}));
 }
 
@@ -233,7 +242,11 @@ TEST(StoredCakes, DamageIsLoggedAndUnknownNumbersAreSkipped) {
     TestRun run({.gameContent = false});
     AllowLoggedError("LoadCollectedCakes Fail ");
     for (const auto& [text, cakes, isDamaged] :
-         {Case{"", 0, false}, {"null", 0, false}, {"[]", 0, false}, {"[{", 0, true}, {"{}", 0, true},
+         {Case{"", 0, false},
+          {"null", 0, false},
+          {"[]", 0, false},
+          {"[{", 0, true},
+          {"{}", 0, true},
           {R"([{"shapeType":"x"}])", 0, true},
           {R"([{"upgradeType":8},{"shapeType":-1},{"colorType":4294967296},{"upgradeType":7}])", 1, false}}) {
         SCOPED_TRACE(text);

@@ -16,10 +16,10 @@
 #include "game/save/chest_reward_data.h"
 #include "game/save/level_save_data.h"
 #include "game/save/player_save_data.h"
-#include "modes/stack/stack_save_data.h"
 #include "marketing/core/marketing_sdk.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
 #include "modes/car_minigame/car_save_data.h"
+#include "modes/stack/stack_save_data.h"
 #include "utilities/services/dynamic_settings.h"
 
 using Vornic::MarketingSDK::Core::MarketingSDK;
