@@ -51,10 +51,14 @@ float WorthOfLayer(int layer) {
 
 }  // namespace
 
+bool IsMachine(const engine::Collider& thing) {
+    return thing.Owner().Find<CakeUpgrader>() || thing.Owner().Find<RingUpgrader>();
+}
+
 float WorthOf(const engine::Collider& thing) {
     const engine::Object& object = thing.Owner();
     if (object.Tag() == "Finish") return kHarmful;  // on the road, a hole
-    if (object.Find<CakeUpgrader>() || object.Find<RingUpgrader>()) return 2 * kWanted;
+    if (IsMachine(thing)) return kNice;
     if (const auto* item = object.Find<CollectibleItemBase>()) return WorthOfItem(*item);
     if (const auto* gate = object.Find<GateBase>()) return WorthOfPurchase(gate->Price(), gate->IsGood());
     return WorthOfLayer(object.Layer());

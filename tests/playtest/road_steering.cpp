@@ -63,13 +63,13 @@ public:
         return engine::RoundToInt(engine::InverseLerp(leftmost, rightmost, offset) * (kLanes - 1));
     }
 
-    /// Something good counts once, where it is met. Something bad counts for as long as it is passed.
-    void Add(Patch thing, float worth) {
+    /// Something good counts once, where it is met, unless it `lasts`. Something bad counts for as long as it is passed.
+    void Add(Patch thing, float worth, bool lasts) {
         if (thing.far < body.near) return;
         const bool isGood = worth > 0;
         const float halfWidth = (body.right - body.left) / 2 + (isGood ? -kClearance : kClearance);
         const int first = std::max(0, engine::RoundToInt(thing.near - body.far + (isGood ? kClearance : -kClearance)));
-        const int last = isGood ? first : engine::CeilToInt(thing.far - body.near);
+        const int last = isGood && !lasts ? first : engine::CeilToInt(thing.far - body.near);
         for (int row = first; row <= last && row < kRows; ++row) {
             for (int lane = 0; lane < kLanes; ++lane) {
                 const float offset = OffsetOf(lane);
@@ -138,8 +138,8 @@ float RoadSteering::ChooseOffset(const PlayerManager& runner) const {
     for (; stage != stages.end() && start < body.far + kRows; start += (*stage++)->RoadSpline().Length()) {
         for (const auto& collider : (*stage)->Owner().AllBelow<engine::Collider>()) {
             const float worth = IsTouchable(collider) ? WorthOf(*collider) : 0;
-            if (worth != 0)
-                grid.Add(PatchOf(*collider, (*stage)->RoadSpline(), start), skill == Skill::careless ? -worth : worth);
+            if (worth == 0) continue;
+            grid.Add(PatchOf(*collider, (*stage)->RoadSpline(), start), skill == Skill::careless ? -worth : worth, IsMachine(*collider));
         }
     }
     const int lane = grid.LaneAt(glm::dot(position - here.position, here.right));
