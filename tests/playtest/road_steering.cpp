@@ -63,7 +63,8 @@ public:
         return engine::RoundToInt(engine::InverseLerp(leftmost, rightmost, offset) * (kLanes - 1));
     }
 
-    /// Something good counts once, where it is met, unless it `lasts`. Something bad counts for as long as it is passed.
+    /// Something good counts once, where it is met, unless it `lasts`. Something bad counts for as long as it is
+    /// passed.
     void Add(Patch thing, float worth, bool lasts) {
         if (thing.far < body.near) return;
         const bool isGood = worth > 0;
@@ -139,7 +140,8 @@ float RoadSteering::ChooseOffset(const PlayerManager& runner) const {
         for (const auto& collider : (*stage)->Owner().AllBelow<engine::Collider>()) {
             const float worth = IsTouchable(collider) ? WorthOf(*collider) : 0;
             if (worth == 0) continue;
-            grid.Add(PatchOf(*collider, (*stage)->RoadSpline(), start), skill == Skill::careless ? -worth : worth, IsMachine(*collider));
+            grid.Add(PatchOf(*collider, (*stage)->RoadSpline(), start), skill == Skill::careless ? -worth : worth,
+                     IsMachine(*collider));
         }
     }
     const int lane = grid.LaneAt(glm::dot(position - here.position, here.right));
