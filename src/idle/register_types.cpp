@@ -6,11 +6,15 @@
 #include "idle/house/idle_manager.h"
 #include "idle/house/idle_upgrade_item.h"
 #include "idle/house/upgrade_item_counter.h"
+#include "idle/saga/saga_manager.h"
+#include "idle/saga/saga_node.h"
+#include "idle/saga/saga_road.h"
 #include "idle/walk/idle_controller.h"
 #include "idle/walk/idle_stack_manager.h"
 #include "idle/walk/money_spline.h"
 
 void Game::RegisterIdleTypes(engine::Registry& registry) {
     registry.Add<IdleManager, IdleHouse, IdleUpgradeItem, UpgradeItemCounter, CountDownIdleArea>();
+    registry.Add<SagaManager, SagaRoadGenerator, SagaRoad, SagaNode, SagaDoor>();
     registry.Add<IdleController, IdleStackManager, MoneySpline>();
 }

@@ -16,6 +16,7 @@
 #include "game/save/chest_reward_data.h"
 #include "game/save/level_save_data.h"
 #include "game/save/player_save_data.h"
+#include "idle/saga/saga_manager.h"
 #include "marketing/core/marketing_sdk.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
 #include "modes/car_minigame/car_save_data.h"
@@ -33,7 +34,7 @@ constexpr float kChestRewardDelay = 1;
 }  // namespace
 
 void GameManager::Describe(engine::Fields<GameManager>& fields) {
-    ENGINE_FIELDS(fields, gameplayController, dynamicSettings, levelManager, abController, useItemTurn,
+    ENGINE_FIELDS(fields, gameplayController, dynamicSettings, levelManager, sagaManager, abController, useItemTurn,
                   badSmellParticle, badFootPrintParticle, girlCharacterType, manCharacterType);
 }
 
@@ -48,6 +49,8 @@ void GameManager::OnFirstFrame() {
     levelManager->OnMiniGameFinished.Subscribe(this, &GameManager::OnMiniGameFinished);
     gameplayController->OnGameplayFinished.Subscribe(this, &GameManager::GameplayController_OnGameplayFinished);
     dynamicSettings->OnTestFinished.Subscribe(this, &GameManager::DynamicSettings_OnTestFinished);
+    sagaManager->SagaCompleted.Subscribe(this, &GameManager::OnSagaComplete);
+    sagaManager->ArrivedBonusLevel.Subscribe(this, [this] { OnPlayerArrivedBonusLevel.Raise(); });
 
     VibrationManager::SetHapticsActive(IsVibrationEnabled());
     GameAds::HideBanner();
@@ -67,6 +70,7 @@ void GameManager::InitializeAfterLoading() {
     QuenfelAdapter::SetABDataFromRemote();
     abController->UpdateABData(*RemoteConfigs::CurrentABID);
     levelManager->InitializeLevelLoopData();
+    sagaManager->InitSaga();
     ChangeCurrentGameState(GameState::Saga);
 }
 
@@ -95,14 +99,11 @@ void GameManager::SetVibrationEnabled(bool enabled) {
 void GameManager::ChangeCurrentGameState(GameState newGameState) {
     const GameState oldState = std::exchange(currentGameState, newGameState);
     OnGameStateChanged.Raise(oldState, newGameState);
-    if (newGameState == GameState::Saga) StartSaga();
-}
-
-void GameManager::StartSaga() {
-    OnSagaComplete();
+    if (newGameState == GameState::Saga) sagaManager->StartSaga();
 }
 
 void GameManager::OnSagaComplete() {
+    sagaManager->CloseSaga();
     gameplayController->CreateCurrentLevel();
     ChangeCurrentGameState(GameState::Menu);
 }
@@ -113,13 +114,14 @@ void GameManager::StartGameplay() {
 }
 
 void GameManager::StartBonusLevel() {
+    sagaManager->CloseSaga();
     gameplayController->CreateBonusLevel();
     ChangeCurrentGameState(GameState::Menu);
 }
 
 void GameManager::SkipBonusLevel() {
     OnLoopFinished();
-    StartSaga();
+    sagaManager->StartSaga();
 }
 
 void GameManager::StartWeddingCamera() {

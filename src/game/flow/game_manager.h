@@ -12,6 +12,7 @@
 #include "idle/payable_with_ad.h"
 
 class ABController;
+class SagaManager;
 namespace Vornic::Utility::GenericUtilities {
 class DynamicSettings;
 }
@@ -101,7 +102,6 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    void StartSaga();
     void OnSagaComplete();
     void OnMiniGameFinished();
     void GameplayController_OnGameplayFinished(bool success);
@@ -117,6 +117,7 @@ private:
     engine::Ref<GameplayController> gameplayController;
     engine::Ref<Vornic::Utility::GenericUtilities::DynamicSettings> dynamicSettings;
     engine::Ref<LevelManager> levelManager;
+    engine::Ref<SagaManager> sagaManager;
     engine::Ref<ABController> abController;
     bool useItemTurn = false;  ///< The bride twirls whenever she touches an outfit item.
     engine::Key badSmellParticle = engine::Key::None;
