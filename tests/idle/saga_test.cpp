@@ -30,7 +30,9 @@ struct SagaGame : GameFixture {
     SagaManager& Map() const { return Find<SagaManager>(); }
     std::vector<engine::Ref<SagaNode>> Nodes() const { return Map().Owner().AllBelow<SagaNode>(); }
     engine::Vec3 TokenPosition() const { return Map().Token().Owner().Position(); }
-    auto OpenNodeCount() const { return std::ranges::count(Nodes(), true, [](auto node) { return node->IsOpen(); }); }
+    auto OpenNodeCount() const {
+        return std::ranges::count(Nodes(), true, [](auto node) { return node->IsOpen(); });
+    }
 
     const SagaNode& NodeUnderToken() const {
         for (const auto& node : Nodes()) {
@@ -84,19 +86,22 @@ TEST(SagaMap, LaysFourLoopsOfEvenlySpacedNodesAlongOneUnbrokenRoad) {
 }
 
 TEST(SagaMap, PicturesAndNamesEveryMode) {
-    std::vector<MiniGame> all;
-    for (int mode = 0; mode < static_cast<int>(LevelMode::BonusLevel); ++mode) {
-        all.push_back({"Bare", static_cast<LevelMode>(mode)});
-    }
-    SagaGame game({.loops = {all}, .group = ABController::ABState::BonusLevel});
+    GameFixture game({.stages = "Bare"});
+    auto& node = game.Build(R"({"like": "saga/node"})").Get<SagaNode>();
+    const auto& text = node.Owner().GetBelow<engine::WorldText>(engine::Hidden::Include);
+    const int modeCount = static_cast<int>(LevelMode::BonusLevel) + 1;
 
     std::set<std::string> names;
-    for (const auto& node : game.Nodes()) {
-        const auto& text = node->Owner().GetBelow<engine::WorldText>(engine::Hidden::Include);
+    for (int mode = 0; mode < modeCount; ++mode) {
+        node.InitNode(static_cast<LevelMode>(mode), false, {0, 0, 2});
+        EXPECT_TRUE(node.Owner().FindNamed("Lock"));
+        node.OpenNode();
+        EXPECT_FALSE(node.Owner().FindNamed("Lock"));
+        EXPECT_NEAR(node.Owner().FindNamed("Upright")->Forward().z, 1, 0.001) << "mode " << mode;
         names.insert(text.GetText());
-        EXPECT_EQ(text.IsRunning(), node.Get() == &game.NodeUnderToken());
     }
-    EXPECT_EQ(names.size(), all.size() + 1);
+    EXPECT_EQ(names.size(), modeCount);
+    EXPECT_FALSE(text.IsRunning()) << "the name waits for the token";
 }
 
 TEST(SagaMap, WalksFromTheNodeBeforeInTheStoredOutfitAndUnderItsOwnSky) {

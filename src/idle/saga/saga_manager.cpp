@@ -26,7 +26,8 @@ constexpr float kArrivalPause = 1;
 std::vector<LevelMode> NodeModesOf(const LoopData& loop) {
     std::vector<LevelMode> modes;
     for (const MiniGame& game : loop.miniGames) modes.push_back(game.levelMode);
-    if (ABController::instance().CheckABState(ABController::ABState::BonusLevel)) modes.push_back(LevelMode::BonusLevel);
+    if (ABController::instance().CheckABState(ABController::ABState::BonusLevel))
+        modes.push_back(LevelMode::BonusLevel);
     return modes;
 }
 

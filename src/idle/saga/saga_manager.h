@@ -78,7 +78,7 @@ private:
     engine::Ref<SagaRoadGenerator> roadGenerator;
     std::vector<SagaMaterialData> materials;
     engine::Asset<engine::Material> disableRoadMaterial;
-    engine::RenderSettings atmosphere;  ///< Its sky and the fog's colour come from `materials`.
+    engine::RenderSettings atmosphere;            ///< Its sky and the fog's colour come from `materials`.
     engine::Ref<engine::Transform> cloudsParent;  ///< The horizon, which keeps its distance from the token.
     float perNodeDistance = 9.61f;
     float playerSpeed = 5;
