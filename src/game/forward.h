@@ -30,8 +30,13 @@ class MoneySpline;
 class ParticleManager;
 class PlayerAnimationController;
 class PlayerManager;
+class PoolUpgraderBase;
 class PriceTag;
 class WeddingSwing;
+
+namespace MiniGames::BreakingUp {
+class BreakingUpController;
+}
 
 namespace RazivaRevorevu::Scripts {
 class FinishController;
@@ -69,6 +74,7 @@ class IdleController;
 class IdleStackManager;
 class PlayerCollisionDetector;
 class RingController;
+class PoolController;
 class SplineControllerBase;
 class WeddingController;
 }  // namespace Player
@@ -78,6 +84,7 @@ class StageBase;
 }  // namespace Stage
 }  // namespace RazivaRevorevu::Scripts
 
+using MiniGames::BreakingUp::BreakingUpController;
 using RazivaRevorevu::Scripts::FinishController;
 using RazivaRevorevu::Scripts::Collectible::CollectibleBase;
 using RazivaRevorevu::Scripts::Collectible::CollectibleItemBase;
@@ -102,6 +109,7 @@ using RazivaRevorevu::Scripts::Player::IdleController;
 using RazivaRevorevu::Scripts::Player::IdleStackManager;
 using RazivaRevorevu::Scripts::Player::PlayerCollisionDetector;
 using RazivaRevorevu::Scripts::Player::RingController;
+using RazivaRevorevu::Scripts::Player::PoolController;
 using RazivaRevorevu::Scripts::Player::SplineControllerBase;
 using RazivaRevorevu::Scripts::Player::WeddingController;
 using RazivaRevorevu::Scripts::Stage::StageBase;

@@ -19,5 +19,7 @@ void Game::RegisterTypes(engine::Registry& registry) {
     RegisterCarTypes(registry);
     RegisterStackTypes(registry);
     RegisterDressTypes(registry);
+    RegisterPoolTypes(registry);
+    RegisterBreakupTypes(registry);
     RegisterPropTypes(registry);
 }

@@ -14,6 +14,8 @@ void RegisterIdleTypes(engine::Registry& registry);
 void RegisterCarTypes(engine::Registry& registry);
 void RegisterStackTypes(engine::Registry& registry);
 void RegisterDressTypes(engine::Registry& registry);
+void RegisterPoolTypes(engine::Registry& registry);
+void RegisterBreakupTypes(engine::Registry& registry);
 void RegisterPropTypes(engine::Registry& registry);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/gate/gate_base.h"
 #include "idle/house/idle_upgrade_item.h"
+#include "modes/pool/pool_upgraders.h"
 #include "modes/props/jump_platform.h"
 #include "modes/props/wedding_swing.h"
 
@@ -38,6 +39,7 @@ void PlayerCollisionDetector::OnTriggerEnter(engine::Collider& other) {
         case Layers::Ice: return CrossIceEdge();
         case Layers::Jump: return HitJumpPad(object);
         case Layers::Swing: return RaiseFor(object, OnEnterSwingPlatform);
+        case Layers::Pool: return RaiseFor(object, OnEnterPoolUpgrader);
         default: return;
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
-class PoolUpgraderBase;
 
 namespace RazivaRevorevu::Scripts::Player {
 

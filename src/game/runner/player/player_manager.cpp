@@ -15,6 +15,8 @@
 #include "modes/car_minigame/car_controller.h"
 #include "modes/dress/accessories.h"
 #include "modes/dress/accessory_manager.h"
+#include "modes/breakup/breaking_up_controller.h"
+#include "modes/pool/pool_controller.h"
 #include "modes/dress/dress_controller.h"
 #include "modes/dress/wedding_controller.h"
 #include "modes/stack/stack_controllers.h"
@@ -42,6 +44,7 @@ void PlayerManager::Describe(engine::Fields<PlayerManager>& fields) {
     ENGINE_FIELDS(fields, carController);
     ENGINE_FIELDS(fields, cakeController, ringController);
     ENGINE_FIELDS(fields, playerCollisionDetector, AnimationController, accessoryManager, particleManager);
+    ENGINE_FIELDS(fields, poolController, breakingUpController);
     ENGINE_FIELDS(fields, dressController, weddingController);
 }
 
@@ -91,6 +94,8 @@ SplineControllerBase& PlayerManager::OpenControllerOf(LevelMode mode) {
         case LevelMode::CakeStack: cakeController->ShowHand(); return *cakeController;
         case LevelMode::RingStack: ringController->ShowHand(); return *ringController;
         case LevelMode::Wedding: return *weddingController;
+        case LevelMode::Pool: return *poolController;
+        case LevelMode::BreakingUp: return *breakingUpController;
         default:
             dressController->SetDressControllerType(IsManManager() ? DressType::menDress : DressType::girlDress);
             return *dressController;

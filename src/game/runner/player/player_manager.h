@@ -103,6 +103,7 @@ private:
 
     // What the contacts do, in player_manager_contacts.cpp.
     void SubscribeToSensor();
+    void SubscribeToChase();
     void GatePassed(GateBase& gate);
     void ItemCollected(CollectibleItemBase& item);
     void CurrencyCollected(CollectibleItemBase& item);
@@ -120,6 +121,9 @@ private:
     void CarSoakedIntoPit(bool isDirt);
     void OnHitJump(JumpPlatform& pad);
     void OnSwingPlatformEntered(WeddingSwing& swing);
+    void StartSpeedChange(bool isBoost);
+    void StopSpeedChange();
+    void BreakingUpFinished(bool isSuccess);
     void IceSlideStart();
     void IceSlideStop();
     void OnControllerAirStateChanged(AirState state);
@@ -137,6 +141,8 @@ private:
     engine::Ref<RingController> ringController;
     engine::Ref<DressController> dressController;
     engine::Ref<WeddingController> weddingController;
+    engine::Ref<PoolController> poolController;
+    engine::Ref<BreakingUpController> breakingUpController;
     engine::Ref<PlayerCollisionDetector> playerCollisionDetector;
     engine::Ref<PlayerAnimationController> AnimationController;
     engine::Ref<AccessoryManager> accessoryManager;

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "game/flow/game_manager.h"
 #include "game/runner/camera/camera_controller.h"
 #include "game/runner/collectible/road_items.h"
@@ -12,6 +13,8 @@
 #include "modes/car_minigame/car_controller.h"
 #include "modes/dress/accessory_manager.h"
 #include "modes/dress/collectible_manager.h"
+#include "modes/breakup/breaking_up_controller.h"
+#include "modes/pool/pool_controller.h"
 #include "modes/dress/dress_controller.h"
 #include "modes/props/jump_platform.h"
 #include "modes/props/wedding_swing.h"
@@ -47,6 +50,17 @@ void PlayerManager::SubscribeToSensor() {
     sensor.OnObstacleHit.Subscribe(this, &PlayerManager::PlayerHitObstacle);
     sensor.OnEnterSwingPlatform.Subscribe(this, &PlayerManager::OnSwingPlatformEntered);
     sensor.OnHitJumpPlatform.Subscribe(this, &PlayerManager::OnHitJump);
+    if (poolController) sensor.OnEnterPoolUpgrader.Subscribe(poolController.Get(), &PoolController::UpgradePool);
+    if (breakingUpController) SubscribeToChase();
+}
+
+void PlayerManager::SubscribeToChase() {
+    BreakingUpController& chase = *breakingUpController;
+    chase.OnMoveBackFinished.Subscribe(this, &PlayerManager::PlayerContinueMoving);
+    chase.OnSpeedChangedStarted.Subscribe(this, &PlayerManager::StartSpeedChange);
+    chase.OnSpeedChangeStopped.Subscribe(this, &PlayerManager::StopSpeedChange);
+    chase.OnFinishGame.Subscribe(this, &PlayerManager::BreakingUpFinished);
+    chase.OnJumped.Subscribe(particleManager.Get(), &ParticleManager::SmokeParticle);
 }
 
 void PlayerManager::GatePassed(GateBase& gate) {
@@ -107,6 +121,10 @@ void PlayerManager::StackCollected(StackItemBase& item) {
             item.Collect();
             ringController->OnRingStack(dynamic_cast<RingStackItem&>(item));
             break;
+        case StackCollectibleTypes::Pool:
+            item.Collect();
+            poolController->OnCharacterStack();
+            break;
         default: return;
     }
     VibrationManager::StartHaptic(HapticType::SoftImpact);
@@ -130,12 +148,20 @@ void PlayerManager::KeyCollected(CollectibleItemBase& item) {
     item.Collect();
 }
 
-void PlayerManager::PlayerHitObstacle(const std::vector<engine::Ref<engine::Collider>>& /*colliders*/) {
+void PlayerManager::PlayerHitObstacle(const std::vector<engine::Ref<engine::Collider>>& colliders) {
     const SplineControllerBase* active = controllerBase.Get();
     if (!active) return;
 
     if (active == cakeController.Get()) cakeController->OnCakeHitObstacle();
     if (active == ringController.Get()) ringController->OnRingHitObstacle();
+    if (active == breakingUpController.Get()) {
+        breakingUpController->SlowDown();
+        AnimationController->Hit();
+    }
+    if (active == poolController.Get()) {
+        for (const auto& collider : colliders) collider->SetEnabled(false);
+        poolController->OnPlayerHitObstacle();
+    }
     if (active == dressController.Get()) {
         UseMoney(kObstacleFine, true);
         PlayHitParticle();
@@ -198,6 +224,20 @@ void PlayerManager::OnSwingPlatformEntered(WeddingSwing& swing) {
         AnimationController->StartSwing();
         dressController->StartSwing(swing);
     }
+}
+
+void PlayerManager::StartSpeedChange(bool isBoost) {
+    particleManager->StartSpeedParticles(isBoost);
+    AnimationController->SpeedChanged(isBoost);
+}
+
+void PlayerManager::StopSpeedChange() {
+    particleManager->StopSpeedParticle();
+    AnimationController->SpeedNormalize();
+}
+
+void PlayerManager::BreakingUpFinished(bool isSuccess) {
+    isSuccess ? AnimationController->JumpOver() : AnimationController->StartFinalAction(FinalAction::Cry);
 }
 
 void PlayerManager::IceSlideStart() {

@@ -95,12 +95,16 @@ bool SplineControllerBase::Move() {
         OnReachFinal();
         return true;
     }
-    _totalTravel += step;
+    TravelTo(_totalTravel + step);
+    return false;
+}
+
+void SplineControllerBase::TravelTo(float distance) {
+    _totalTravel = distance;
     _percent = currentSpline->Travel(0, _totalTravel);
     const engine::SplineSample sample = currentSpline->Evaluate(_percent);
     Owner().SetPosition(sample.position);
     UpdateRotation(Owner(), sample);
-    return false;
 }
 
 float SplineControllerBase::GetSplineFinishDistance() const {

@@ -78,6 +78,8 @@ protected:
     bool IsMoving() const { return isActive && _currentSpeed != 0 && !_isRoadFinished; }
     /// One step forward. True when it reached the end of the road.
     bool Move();
+    /// Puts the carrier that far along the current spline.
+    void TravelTo(float distance);
     /// False after the last stage.
     bool GetNextSpline();
     void SetFinalPose();

@@ -1,0 +1,168 @@
+#include "modes/breakup/breaking_up_controller.h"
+
+#include "engine/describe/fields.h"
+#include "engine/spline/spline.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/camera/camera_controller.h"
+#include "game/runner/stage/stage_base.h"
+#include "modes/breakup/breaking_up_manager.h"
+
+namespace MiniGames::BreakingUp {
+
+namespace {
+
+using BoostType = SpeedChangeDoor::BoostType;
+
+constexpr float kCatchDistance = 3;
+constexpr float kFarDistance = 15;  ///< From here on the groom's zone is at its smallest.
+/// She is not pushed back out of this stage or one before it.
+constexpr std::size_t kStartStage = 1;
+
+constexpr float kSpeedPerBoost = 0.1f;
+constexpr float kRampTime = 1;
+constexpr float kBoostTime = 2;
+
+constexpr float kPounceHeight = 1;
+constexpr float kPounceTime = 0.5f;
+constexpr float kCryTime = 2;
+
+float Boosted(float speed, float boost, BoostType type) {
+    switch (type) {
+        case BoostType::Multiply: return speed * boost;
+        case BoostType::Divide: return speed / boost;
+        case BoostType::Add: return speed + boost * kSpeedPerBoost;
+        default: return std::max(speed - boost * kSpeedPerBoost, 0.0f);
+    }
+}
+
+}  // namespace
+
+void BreakingUpController::Describe(engine::Fields<BreakingUpController>& fields) {
+    fields.Base<SplineControllerBase>();
+    ENGINE_FIELDS(fields, movingBackDistanceAfterAHit, movingBackSpeedMultiplier);
+}
+
+void BreakingUpController::SetCamera() {
+    GameManager::Instance().Cameras().SetTargets(CameraType::Breakup, tracker);
+}
+
+void BreakingUpController::SetStages(const Stages& stages) {
+    SplineControllerBase::SetStages(stages);
+    const engine::Object& level = *stages.front()->Owner().Parent();
+    _breakingUpManager = level.GetBelow<BreakingUpManager>();
+    _breakingUpManager->Initialize(_currentStages);
+    _breakingUpManager->Lost.Subscribe(this, &BreakingUpController::Lost);
+    followTarget = _breakingUpManager->Groom();
+}
+
+void BreakingUpController::StartPlaying() {
+    SplineControllerBase::StartPlaying();
+    GameManager::Instance().Cameras().SetBrakingUpGameplayCamera(tracker);
+    _breakingUpManager->StartMiniGame();
+}
+
+void BreakingUpController::OnFrame() {
+    if (!isActive || _currentSpeed == 0) return;
+    if (!_isRoadFinished) Chase();
+    UpdateJumpForce();
+}
+
+void BreakingUpController::Chase() {
+    if (movingBack) {
+        MoveBack();
+    } else if (!Move() && DistanceToGroom() < kCatchDistance) {
+        return Win();
+    }
+    UpdateOffset(1);
+    MoveHorizontal(false);
+    CheckSeparatorCollision();
+    if (movingBack && glm::distance(Owner().Position(), lastFramePos) >= movingBackDistanceAfterAHit) FinishMoveBack();
+    followTarget->UpdateDistance(DistanceToGroom(), kCatchDistance, kFarDistance);
+}
+
+float BreakingUpController::DistanceToGroom() const {
+    return glm::distance(Owner().Position(), followTarget->Owner().Position());
+}
+
+// Obstacles.
+
+void BreakingUpController::SlowDown() {
+    movingBack = true;
+    lastFramePos = Owner().Position();
+}
+
+void BreakingUpController::MoveBack() {
+    const float step = data->moveSpeed * movingBackSpeedMultiplier * _speedMultiplier * engine::Time::Delta();
+    if (_totalTravel >= step) return TravelTo(_totalTravel - step);
+    if (_splineIndex <= kStartStage) return FinishMoveBack();
+
+    _currentStages[_splineIndex]->FinishStage();
+    StageBase& previous = *_currentStages[--_splineIndex];
+    previous.StartStage();
+    currentSpline = previous.RoadSpline();
+    TravelTo(currentSpline->Length());
+}
+
+void BreakingUpController::FinishMoveBack() {
+    movingBack = false;
+    OnMoveBackFinished.Raise();
+}
+
+// Gates and ice.
+
+void BreakingUpController::SpeedChange(float boost, BoostType type) {
+    const float newSpeed = Boosted(_currentSpeed, boost, type);
+    if (newSpeed == _currentSpeed) return;
+    speedChange.Stop();
+    speedChange = StartRoutine(ChangeSpeedForAWhile(newSpeed));
+}
+
+engine::Routine BreakingUpController::ChangeSpeedForAWhile(float newSpeed) {
+    OnSpeedChangedStarted.Raise(_currentSpeed <= newSpeed);
+    RampSpeedTo(newSpeed);
+    co_await engine::Seconds(kRampTime + kBoostTime);
+    OnSpeedChangeStopped.Raise();
+    RampSpeedTo(data->moveSpeed);
+}
+
+void BreakingUpController::RampSpeedTo(float speed) {
+    speedRamp.Kill();
+    speedRamp = engine::Tweens::To(this, _currentSpeed, speed, kRampTime).SetEase(engine::Ease::Linear);
+}
+
+void BreakingUpController::Slide() {
+    SplineControllerBase::Slide();
+    LoseGrip();
+}
+
+void BreakingUpController::DontSlide() {
+    SplineControllerBase::DontSlide();
+    _speedMultiplier = 1;
+    RestoreGrip();
+}
+
+// The two endings.
+
+void BreakingUpController::Win() {
+    OnFinishGame.Raise(true);
+    isActive = false;
+    _breakingUpManager->Win();
+
+    const engine::Vec3 landing = engine::Flat(followTarget->Character().Position() + Owner().Forward());
+    player->SetForward(engine::Flat(landing - player->Position()));
+    engine::Tweens::Jump(player, landing, kPounceHeight, 1, kPounceTime)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] { OnJumped.Raise(); });
+    PlayerFinished(true);
+}
+
+void BreakingUpController::Lost() {
+    isActive = false;
+    _isRoadFinished = true;
+    // Beaten in mid-jump, she comes down to cry.
+    engine::Tweens::LocalMoveY(player, 0, kPounceTime).SetEase(engine::Ease::InQuad);
+    OnFinishGame.Raise(false);
+    engine::Tweens::Delay(this, kCryTime, [this] { PlayerFinished(false); });
+}
+
+}  // namespace MiniGames::BreakingUp

@@ -1,0 +1,13 @@
+#include "game/register_types.h"
+
+#include "engine/describe/registry.h"
+#include "modes/breakup/breaking_up_controller.h"
+#include "modes/breakup/breaking_up_manager.h"
+#include "modes/breakup/props.h"
+#include "modes/breakup/run_from_wedding_controller.h"
+
+void Game::RegisterBreakupTypes(engine::Registry& registry) {
+    using namespace MiniGames::BreakingUp;
+    registry.Add<BreakingUpController, RunFromWeddingController, BreakingUpManager, RedWomanController>();
+    registry.Add<AutomaticDoor, SpeedChangeDoor, SpeedUpDoor, BreakUpGateGroup>();
+}

@@ -1,0 +1,66 @@
+#include "modes/pool/player_pool.h"
+
+#include "engine/describe/fields.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/renderer.h"
+#include "game/runner/collectible/pool_guest.h"
+#include "game/runner/feedback/player_animation_controller.h"
+
+void PlayerPool::Describe(engine::Fields<PlayerPool>& fields) {
+    ENGINE_FIELDS(fields, stacks, waterParticle, water, maxAngle, turnLerp);
+}
+
+void PlayerPool::OpenPool(int openStackCount) {
+    Show();
+    managers = Owner().AllBelow<PlayerAnimationController>();
+    for (const auto& manager : managers) manager->StartPoolAnim();
+
+    for (const auto& slot : stacks) slot->Hide();
+    currentStackCount = 0;
+    while (currentStackCount < std::min(openStackCount, SlotCount())) SeatNextGuest();
+}
+
+int PlayerPool::DisablePool() {
+    Hide();
+    return SlotCount();
+}
+
+void PlayerPool::AddStack() {
+    currentStackCount + 1 >= SlotCount() ? PoolCompleted.Raise(*this) : SeatNextGuest();
+}
+
+void PlayerPool::SeatNextGuest() {
+    PoolCharacterManager& guest = *stacks[static_cast<std::size_t>(currentStackCount++)];
+    guest.Show();
+    guest.StartPoolAnim();
+}
+
+void PlayerPool::LoseStack() {
+    if (currentStackCount == 0) return;
+    stacks[static_cast<std::size_t>(--currentStackCount)]->Hide();
+    if (currentStackCount == 0) PoolFail.Raise(*this);
+}
+
+void PlayerPool::UpdateIsCheer(bool isCheer) {
+    for (const auto& slot : stacks) {
+        if (slot->Owner().IsActive()) slot->SetIsCheer(isCheer);
+    }
+    for (const auto& manager : managers) manager->SetPoolIsCheer(isCheer);
+}
+
+void PlayerPool::SetWaterParticleState(bool shown) {
+    waterParticle->SetActive(shown);
+}
+
+void PlayerPool::UpdateWaterColor(const engine::Asset<engine::Material>& material) {
+    water->SetMaterial(material);
+}
+
+const engine::Asset<engine::Material>& PlayerPool::GetWaterMaterial() const {
+    return water->SharedMaterial();
+}
+
+void PlayerPool::OnFrame() {
+    const engine::Quat turn = engine::AngleAxis(currentOffset * maxAngle, engine::kUp);
+    Owner().SetLocalRotation(engine::Slerp(Owner().LocalRotation(), turn, engine::Time::Delta() * turnLerp));
+}
