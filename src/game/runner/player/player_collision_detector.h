@@ -5,7 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
-
 namespace RazivaRevorevu::Scripts::Player {
 
 /// Sorts a character's trigger contacts by layer and turns them into typed events. It decides nothing itself.

@@ -12,13 +12,13 @@
 #include "idle/walk/idle_controller.h"
 #include "idle/walk/idle_stack_manager.h"
 #include "idle/walk/money_spline.h"
+#include "modes/breakup/breaking_up_controller.h"
 #include "modes/car_minigame/car_controller.h"
 #include "modes/dress/accessories.h"
 #include "modes/dress/accessory_manager.h"
-#include "modes/breakup/breaking_up_controller.h"
-#include "modes/pool/pool_controller.h"
 #include "modes/dress/dress_controller.h"
 #include "modes/dress/wedding_controller.h"
+#include "modes/pool/pool_controller.h"
 #include "modes/stack/stack_controllers.h"
 
 namespace {
