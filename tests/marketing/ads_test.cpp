@@ -178,6 +178,14 @@ TEST(BannerAd, IsCreatedAsTheSettingsSayAndShownOnceLoaded) {
                 IsSupersetOf({"CreateBanner banner-unit TopRight", "SetBannerBackground banner-unit 0 0 0 1",
                               "ShowBanner banner-unit"}));
 
+    Ads().DisableBanner();
+    Ads().ShowBanner();
+    run.Settle();
+    EXPECT_THAT(TakeCalls<MaxSdk>(), ElementsAre("HideBanner banner-unit"));
+    Ads().EnableBanner();
+    run.Settle();
+    EXPECT_THAT(TakeCalls<MaxSdk>(), Contains("ShowBanner banner-unit"));
+
     run.host.density = 320;
     EXPECT_EQ(Ads().GetBannerHeight(), 100);
     services::LocalServices::Current().isTablet = true;

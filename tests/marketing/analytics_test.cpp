@@ -1,4 +1,5 @@
 #include "marketing/core/analytics/analytics_manager.h"
+#include "marketing/production/firebase/firebase_sdk_controller.h"
 #include "services/sdk/facebook_sdk.h"
 #include "services/sdk/firebase_sdk.h"
 #include "services/sdk/game_analytics_sdk.h"
@@ -165,6 +166,25 @@ TEST(AnalyticsFanOut, APlatformThatCannotStartHoldsNoOtherUp) {
         EXPECT_EQ(started, c.started) << c.marketing << c.services;
         EXPECT_THAT(Only("CheckDependencies", TakeCalls<FirebaseSdk>()), SizeIs(1));
     }
+}
+
+TEST(FirebaseStart, CallsEachWaiterBackOnceAndLearnsTheInstallationIdAfterwards) {
+    using Vornic::MarketingSDK::Production::FirebaseSDK::FirebaseSDKController;
+    MarketingRun run({.platforms = MarketingRun::Platforms::DoNothing});
+    engine::Tracked owner;
+    Lines idsSeen;
+    const auto ask = [&] {
+        FirebaseSDKController::Initialize(true, &owner, nullptr);
+        FirebaseSDKController::Initialize(true, &owner,
+                                          [&] { idsSeen.push_back(*FirebaseSDKController::InstallationsId); });
+    };
+    ask();
+    ask();
+    EXPECT_THAT(idsSeen, IsEmpty());
+    run.Settle();
+    ask();
+
+    EXPECT_THAT(idsSeen, ElementsAre("", "", Not(IsEmpty())));
 }
 
 TEST(ServiceLog, HoldsNoKeyOrTokenAndNamesEachStandInOnce) {

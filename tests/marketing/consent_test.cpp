@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <future>
 #include <thread>
 
 #include "engine/scene/scene.h"
@@ -18,6 +19,7 @@ using namespace marketing::DataCollection;
 
 constexpr const char* kInEurope = R"({"consentDialogState": "Applies", "countryCode": "DE"})";
 constexpr const char* kAnalyticsStart = "Initializing Analytics Manager.";
+constexpr const char* kNotificationStart = "Initializing Notification Manager.";
 
 DataCollectionManager& Consent() {
     return *MarketingSDK::DataCollectionManager();
@@ -43,11 +45,13 @@ TEST(Consent, IsAskedWhereItMustBeAndSurvivesARestart) {
                                            {"None", "Applies", nullptr, Accepted, true}}) {
         SCOPED_TRACE(fmt::format("{} {}", c.requirement, c.region));
         const int earlierStarts = CountLogged(kAnalyticsStart);
+        const int earlierNotificationStarts = CountLogged(kNotificationStart);
         MarketingRun run({.marketing = fmt::format(R"({{"ConsentRequirement": "{}"}})", c.requirement),
                           .services = fmt::format(R"({{"consentDialogState": "{}"}})", c.region)});
         run.Wait(2);
         if (c.tap) {
             EXPECT_EQ(CountLogged(kAnalyticsStart), earlierStarts);
+            EXPECT_EQ(CountLogged(kNotificationStart), earlierNotificationStarts);
             run.TapButton(c.tap);
         }
         for (int runs : {1, 2}) {
@@ -62,11 +66,21 @@ TEST(Consent, IsAskedWhereItMustBeAndSurvivesARestart) {
     }
 }
 
-TEST(Consent, ARejectionIsTheLastWordToEveryServiceInThatRunAndTheNext) {
+void ExpectEveryServiceWasLastToldNotToShare() {
     const auto lastOf = [](std::string_view call, const Lines& calls) {
         const Lines matching = Only(call, calls);
         return matching.empty() ? "never" : matching.back().substr(call.size() + 1);
     };
+    const Lines facebook = TakeCalls<services::FacebookSdk>();
+    EXPECT_EQ(lastOf("SetAutomaticEvents", facebook), "false");
+    EXPECT_EQ(lastOf("SetAdvertiserIdCollection", facebook), "false");
+    EXPECT_EQ(lastOf("SetAnalyticsCollection", TakeCalls<services::FirebaseSdk>()), "false");
+    EXPECT_EQ(lastOf("SetEventSubmission", TakeCalls<services::GameAnalyticsSdk>()), "false");
+    EXPECT_EQ(lastOf("SetHasUserConsent", TakeCalls<services::MaxSdk>()), "false");
+    EXPECT_EQ(lastOf("AnonymizeUser", TakeCalls<services::AppsflyerSdk>()), "true");
+}
+
+TEST(Consent, ARejectionIsTheLastWordToEveryServiceInThatRunAndTheNext) {
     // Before, during and after the start of Firebase by the remote values, at one second.
     for (int frames : {10, 57, 58, 59, 60, 61, 120}) {
         MarketingRun run({.services = kInEurope});
@@ -75,16 +89,20 @@ TEST(Consent, ARejectionIsTheLastWordToEveryServiceInThatRunAndTheNext) {
         for (const char* when : {"that run", "the next"}) {
             SCOPED_TRACE(fmt::format("{}, rejected after {} frames", when, frames));
             run.Wait(2);
-            const Lines facebook = TakeCalls<services::FacebookSdk>();
-            EXPECT_EQ(lastOf("SetAutomaticEvents", facebook), "false");
-            EXPECT_EQ(lastOf("SetAdvertiserIdCollection", facebook), "false");
-            EXPECT_EQ(lastOf("SetAnalyticsCollection", TakeCalls<services::FirebaseSdk>()), "false");
-            EXPECT_EQ(lastOf("SetEventSubmission", TakeCalls<services::GameAnalyticsSdk>()), "false");
-            EXPECT_EQ(lastOf("SetHasUserConsent", TakeCalls<services::MaxSdk>()), "false");
-            EXPECT_EQ(lastOf("AnonymizeUser", TakeCalls<services::AppsflyerSdk>()), "true");
+            ExpectEveryServiceWasLastToldNotToShare();
             run.Relaunch();
         }
     }
+}
+
+TEST(Consent, ARejectionReachesTheServicesWhenTheRegionIsOnlyLearntAfterTheCheck) {
+    MarketingRun run({.marketing = R"({"ConsentRequirement": "PrivacyPolicy"})",
+                      .services = kInEurope,
+                      .preferences = R"({"GDPRConsentStatus": 1})"});
+    run.Wait(2);
+
+    ExpectEveryServiceWasLastToldNotToShare();
+    EXPECT_EQ(CountLogged(kAnalyticsStart), 1);
 }
 
 TEST(Consent, ThePanelOpensItsPagesAndAChangeOfMindStartsNothingAgain) {
@@ -105,7 +123,7 @@ TEST(Consent, ThePanelOpensItsPagesAndAChangeOfMindStartsNothingAgain) {
     EXPECT_FALSE(Consent().IsDataSharable());
     EXPECT_EQ(CountLogged("GDPR consent check procedure completed"), 2);
     EXPECT_EQ(CountLogged(kAnalyticsStart), 1);
-    EXPECT_EQ(CountLogged("Initializing Notification Manager."), 1);
+    EXPECT_EQ(CountLogged(kNotificationStart), 1);
     EXPECT_THAT(TakeCalls<services::FirebaseSdk>(),
                 IsSupersetOf({"LogEvent ConsentPanelShown ConsentRequirmentReason='UserCountryObligation'",
                               "LogEvent UserAcceptedConsent"}));
@@ -144,7 +162,7 @@ TEST(GdprWebService, AnythingButAClearAnswerIsUnknown) {
     ExpectLoggedError("Response Error - ConnectionError");
     using enum GDPRComplianceResult;
     struct Case {
-        int status;  ///< 0 for a service that is not there.
+        int status;  ///< 0 for a service that is not there, -1 for one that never answers.
         const char* body;
         GDPRComplianceResult result;
         const char* country;
@@ -157,10 +175,14 @@ TEST(GdprWebService, AnythingButAClearAnswerIsUnknown) {
                            {200, "<html>", Unknown, "ZZ"},
                            {200, "", Unknown, "ZZ"},
                            {500, R"({"gdpr_applies": false})", Unknown, "ZZ"},
-                           {0, "", Unknown, "ZZ"}}) {
+                           {0, "", Unknown, "ZZ"},
+                           {-1, "", Unknown, "ZZ"}}) {
         SCOPED_TRACE(fmt::format("{} {}", c.status, c.body));
+        std::promise<void> givenUp;
+        const std::future<void> hasGivenUp = givenUp.get_future();
         httplib::Server server;
-        server.Get("/gdpr", [&c](const httplib::Request&, httplib::Response& response) {
+        server.Get("/gdpr", [&](const httplib::Request&, httplib::Response& response) {
+            if (c.status < 0) return hasGivenUp.wait();
             response.status = c.status;
             response.body = c.body;
         });
@@ -174,6 +196,7 @@ TEST(GdprWebService, AnythingButAClearAnswerIsUnknown) {
                  R"({"GDPRPlatformTypeName": "Vornic.MarketingSDK.Production.DataCollection.VornicGDPRPlatform"})",
              .other = fmt::format(R"({{"GDPRServiceSettings": {{"url": "http://127.0.0.1:{}"}}}})", port)});
         EXPECT_TRUE(run.StepUntilInRealTime([] { return !Consent().CountryCode().empty(); }));
+        givenUp.set_value();
         if (c.status != 0) server.stop();
 
         EXPECT_EQ(Consent().GDPRComplianceResult(), c.result);

@@ -36,6 +36,17 @@ TEST(MarketingFacade, StartsEachManagerAtItsMomentAndShowsANewPlayerNoDialog) {
     EXPECT_EQ(CountLogged("[Vornic-INFO] [Fr:2] Initializing Ad Manager. | Initialize"), 1);
 }
 
+TEST(MarketingFacade, LooksForTheInternetOnceASecondAndHoldsNoManagerUp) {
+    MarketingRun run({.platforms = DoNothing, .other = R"({"DeviceSettings": {"reachability": "none"}})"});
+    run.Wait(2.5);
+    EXPECT_TRUE(MarketingSDK::Analytics()->GetPlatformInitializeStatus(0));
+
+    run.host.device.Edit().reachability = engine::Reachability::wifi;
+    run.Wait(3);
+    EXPECT_EQ(CountLogged("No internet connection found"), 3);
+    EXPECT_EQ(CountLogged("Internet connection exists."), 1);
+}
+
 TEST(MarketingFacade, StaysInertWithoutItsSettings) {
     ExpectLoggedError("Could not find Marketing Settings file");
     TestRun run({.registerTypes = marketing::RegisterTypes, .gameContent = false});

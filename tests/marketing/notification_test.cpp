@@ -155,6 +155,28 @@ TEST(LocalNotification, IsHeldBackWhileSwitchedOffAndRefusedBeforeTheStart) {
     EXPECT_EQ(run.ScheduledTitles(), "a");
 }
 
+TEST(LocalNotification, ThatOpenedTheGameGivesItsData) {
+    MarketingRun run({.services = R"({"openingNotificationData": "gift"})"});
+    run.Settle();
+    EXPECT_EQ(Notifications().GetOpenedNotificationData(), "gift");
+
+    services::LocalServices::Current().openingNotificationData.reset();
+    EXPECT_FALSE(Notifications().IsAppOpenedUsingNotification());
+}
+
+TEST(NotificationPermission, IsReportedOnlyWhenAskedForAndAuthorizesPushEitherWay) {
+    for (bool ask : {true, false}) {
+        MarketingRun run({.marketing = fmt::format(R"({{"isAutoRequestNotificationPermission": {}}})", ask)});
+        engine::Tracked listener;
+        int reports = 0;
+        Notifications().OnPermissionChanged.Subscribe(&listener, [&](PermissionStatus) { ++reports; });
+        run.Settle();
+
+        EXPECT_EQ(reports, ask ? 1 : 0);
+        EXPECT_THAT(TakeCalls<services::FirebaseSdk>(), Contains("RegisterForMessages"));
+    }
+}
+
 TEST(NotificationFile, HasExactlyTheseBytesAndIsEmptyWhenDamaged) {
     TempFolder folder;
     const auto file = folder.Path() / "notifications.bin";

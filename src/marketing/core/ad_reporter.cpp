@@ -3,87 +3,96 @@
 namespace Vornic::MarketingSDK::Core {
 namespace {
 
-using Ads::AdType;
-using Analytics::AdMoment;
-using Analytics::AdReport;
+using Ads::AdFailReason;
+using Ads::AdInfo;
+using Analytics::AnalyticsManager;
 
 /// A player who keeps tapping an offer that has no ad misses one opportunity, not many.
 constexpr float kRewardedMissedOpportunityGap = 5;
 
 }  // namespace
 
-/// `detailMembers` say where in the report each of the event's further arguments goes.
-template <class... Details, class... Members>
-void AdReporter::Follow(Ads::AdManager::AdEvent<Details...>& event, AdType type, AdMoment moment,
-                        Members... detailMembers) {
-    event.Subscribe(this, [=, this](const std::string& platform, const std::string& unit, Details... details) {
-        AdReport report{type, moment, platform, unit};
-        ((report.*detailMembers = details), ...);
-        Report(report);
+AdReporter::AdReporter(Ads::AdManager& ads, AnalyticsManager& analyticsManager,
+                       AppTracking::AppTrackingManager& appTrackingManager)
+    : analytics(analyticsManager), appTracking(appTrackingManager) {
+    FollowBanner(ads);
+    FollowInterstitial(ads);
+    FollowRewarded(ads);
+}
+
+void AdReporter::FollowBanner(Ads::AdManager& ads) {
+    ads.OnBannerLoadRequested.Subscribe(&analytics, &AnalyticsManager::LogBannerAdLoadRequestedEvent);
+    ads.OnBannerLoaded.Subscribe(&analytics, &AnalyticsManager::LogBannerAdLoadedEvent);
+    ads.OnBannerShowed.Subscribe(this, [this](Text platform, Text unit, Text) {
+        analytics.LogBannerAdShownEvent(platform, unit);
+        appTracking.TrackBannerImpressionEvent();
+    });
+    ads.OnBannerClicked.Subscribe(
+        this, [this](Text platform, Text unit, Text) { analytics.LogBannerAdClickedEvent(platform, unit); });
+    ads.OnBannerImpression.Subscribe(this, [this](Text platform, Text unit, Text screen, const AdInfo& info) {
+        analytics.LogBannerAdImpressionEvent(platform, unit, screen, info);
+        TrackRevenue(platform, info);
     });
 }
 
-AdReporter::AdReporter(Ads::AdManager& ads, Analytics::AnalyticsManager& analyticsManager,
-                       AppTracking::AppTrackingManager& appTrackingManager)
-    : analytics(analyticsManager), appTracking(appTrackingManager) {
-    using enum AdType;
-    using enum AdMoment;
-    constexpr auto origin = &AdReport::origin;
-    constexpr auto screen = &AdReport::gameScreen;
-    constexpr auto reason = &AdReport::failReason;
-    constexpr auto info = &AdReport::info;
-
-    Follow(ads.OnBannerLoadRequested, Banner, LoadRequested);
-    Follow(ads.OnBannerLoaded, Banner, Loaded);
-    Follow(ads.OnBannerShowed, Banner, Shown, screen);
-    Follow(ads.OnBannerClicked, Banner, Clicked, screen);
-    Follow(ads.OnBannerImpression, Banner, Impression, screen, info);
-
-    Follow(ads.OnInterstitialLoadRequested, Interstitial, LoadRequested);
-    Follow(ads.OnInterstitialLoaded, Interstitial, Loaded);
-    Follow(ads.OnInterstitialShowed, Interstitial, Shown, origin, screen);
-    Follow(ads.OnInterstitialClicked, Interstitial, Clicked, origin, screen);
-    Follow(ads.OnInterstitialShowFailed, Interstitial, ShowFailed, origin, screen, reason);
-    Follow(ads.OnInterstitialImpression, Interstitial, Impression, origin, screen, info);
-
-    Follow(ads.OnRewardedLoadRequested, Rewarded, LoadRequested);
-    Follow(ads.OnRewardedLoaded, Rewarded, Loaded);
-    Follow(ads.OnRewardedShowed, Rewarded, Shown, origin, screen);
-    Follow(ads.OnRewardedShowFailed, Rewarded, ShowFailed, origin, screen, reason);
-    Follow(ads.OnRewardedRewardEarned, Rewarded, RewardEarned, origin, screen);
-    Follow(ads.OnRewardedImpression, Rewarded, Impression, origin, screen, info);
+void AdReporter::FollowInterstitial(Ads::AdManager& ads) {
+    ads.OnInterstitialLoadRequested.Subscribe(&analytics, &AnalyticsManager::LogInterstitialAdLoadRequestedEvent);
+    ads.OnInterstitialLoaded.Subscribe(&analytics, &AnalyticsManager::LogInterstitialAdLoadedEvent);
+    ads.OnInterstitialShowed.Subscribe(this, [this](Text platform, Text unit, Text, Text) {
+        analytics.LogInterstitialAdShownEvent(platform, unit);
+        appTracking.TrackInterstitialImpressionEvent();
+    });
+    ads.OnInterstitialClicked.Subscribe(this, [this](Text platform, Text unit, Text, Text) {
+        analytics.LogInterstitialAdClickedEvent(platform, unit);
+        appTracking.TrackInterstitialClickEvent();
+    });
+    ads.OnInterstitialShowFailed.Subscribe(this, &AdReporter::InterstitialShowFailed);
+    ads.OnInterstitialImpression.Subscribe(
+        this, [this](Text platform, Text unit, Text origin, Text screen, const AdInfo& info) {
+            analytics.LogInterstitialAdImpressionEvent(platform, unit, origin, screen, info);
+            TrackRevenue(platform, info);
+        });
 }
 
-void AdReporter::Report(const AdReport& report) {
-    if (report.moment == AdMoment::ShowFailed && report.failReason == Ads::AdFailReason::NotReady) {
-        ReportMissedOpportunity(report);
-    }
-    analytics.LogAdEvent(report);
-    Attribute(report);
+void AdReporter::FollowRewarded(Ads::AdManager& ads) {
+    ads.OnRewardedLoadRequested.Subscribe(&analytics, &AnalyticsManager::LogRewardedAdLoadRequestedEvent);
+    ads.OnRewardedLoaded.Subscribe(&analytics, &AnalyticsManager::LogRewardedAdLoadedEvent);
+    ads.OnRewardedShowed.Subscribe(this, [this](Text platform, Text unit, Text origin, Text) {
+        analytics.LogRewardedAdShownEvent(platform, unit, origin);
+        appTracking.TrackRewardedImpressionEvent();
+    });
+    ads.OnRewardedRewardEarned.Subscribe(this, [this](Text platform, Text unit, Text origin, Text) {
+        analytics.LogRewardedAdRewardEarnedEvent(platform, unit, origin);
+    });
+    ads.OnRewardedShowFailed.Subscribe(this, &AdReporter::RewardedShowFailed);
+    ads.OnRewardedImpression.Subscribe(this,
+                                       [this](Text platform, Text unit, Text origin, Text screen, const AdInfo& info) {
+                                           analytics.LogRewardedAdImpressionEvent(platform, unit, origin, screen, info);
+                                           TrackRevenue(platform, info);
+                                       });
 }
 
-void AdReporter::ReportMissedOpportunity(AdReport failure) {
-    if (failure.type == AdType::Rewarded) {
-        if (engine::Time::Now() - _lastRewardedMissedOpportunityTime < kRewardedMissedOpportunityGap) return;
-        _lastRewardedMissedOpportunityTime = engine::Time::Now();
+void AdReporter::InterstitialShowFailed(Text platform, Text unit, Text origin, Text screen, AdFailReason reason) {
+    if (reason == AdFailReason::NotReady) {
+        analytics.LogInterstitialMissedOpportunityEvent(platform, unit);
+        appTracking.TrackInterstitialMissedOpportunityEvent();
     }
-    failure.moment = AdMoment::MissedOpportunity;
-    Report(failure);
+    analytics.LogInterstitialAdShowFailedEvent(platform, unit, origin, screen, reason);
 }
 
-void AdReporter::Attribute(const AdReport& report) {
-    const auto is = [&report](AdType type, AdMoment moment) { return report.type == type && report.moment == moment; };
-    if (is(AdType::Banner, AdMoment::Shown)) appTracking.TrackBannerImpressionEvent();
-    if (is(AdType::Interstitial, AdMoment::Shown)) appTracking.TrackInterstitialImpressionEvent();
-    if (is(AdType::Interstitial, AdMoment::Clicked)) appTracking.TrackInterstitialClickEvent();
-    if (is(AdType::Interstitial, AdMoment::MissedOpportunity)) appTracking.TrackInterstitialMissedOpportunityEvent();
-    if (is(AdType::Rewarded, AdMoment::Shown)) appTracking.TrackRewardedImpressionEvent();
-    if (is(AdType::Rewarded, AdMoment::MissedOpportunity)) appTracking.TrackRewardedMissedOpportunityEvent();
-    if (report.moment == AdMoment::Impression) {
-        const Ads::AdInfo& info = report.info;
-        appTracking.TrackAdRevenueEvent({report.adPlatformID, info.Revenue, info.NetworkName, info.AdUnitID,
-                                         info.Placement, std::string(engine::NameOf(info.adType))});
+void AdReporter::RewardedShowFailed(Text platform, Text unit, Text origin, Text screen, AdFailReason reason) {
+    const float now = engine::Time::Now();
+    if (reason == AdFailReason::NotReady && now - _lastRewardedMissedOpportunityTime >= kRewardedMissedOpportunityGap) {
+        _lastRewardedMissedOpportunityTime = now;
+        analytics.LogRewardedMissedOpportunityEvent(platform, unit, origin);
+        appTracking.TrackRewardedMissedOpportunityEvent();
     }
+    analytics.LogRewardedAdShowFailedEvent(platform, unit, origin, screen, reason);
+}
+
+void AdReporter::TrackRevenue(Text platform, const AdInfo& info) {
+    appTracking.TrackAdRevenueEvent({platform, info.Revenue, info.NetworkName, info.AdUnitID, info.Placement,
+                                     std::string(engine::NameOf(info.adType))});
 }
 
 }  // namespace Vornic::MarketingSDK::Core

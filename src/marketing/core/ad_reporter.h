@@ -13,12 +13,14 @@ public:
                AppTracking::AppTrackingManager& appTrackingManager);
 
 private:
-    template <class... Details, class... Members>
-    void Follow(Ads::AdManager::AdEvent<Details...>& event, Ads::AdType type, Analytics::AdMoment moment,
-                Members... detailMembers);
-    void Report(const Analytics::AdReport& report);
-    void ReportMissedOpportunity(Analytics::AdReport failure);
-    void Attribute(const Analytics::AdReport& report);
+    using Text = const std::string&;
+
+    void FollowBanner(Ads::AdManager& ads);
+    void FollowInterstitial(Ads::AdManager& ads);
+    void FollowRewarded(Ads::AdManager& ads);
+    void InterstitialShowFailed(Text platform, Text unit, Text origin, Text screen, Ads::AdFailReason reason);
+    void RewardedShowFailed(Text platform, Text unit, Text origin, Text screen, Ads::AdFailReason reason);
+    void TrackRevenue(Text platform, const Ads::AdInfo& info);
 
     Analytics::AnalyticsManager& analytics;
     AppTracking::AppTrackingManager& appTracking;

@@ -137,7 +137,7 @@ void MarketingSDK::CreateManagers() {
     _appGroupManager = CreateManager<AppGroup::AppGroupManager>();
     _dataCollectionManager = CreateManager<DataCollection::DataCollectionManager>(*_appGroupManager);
     _adManager = CreateManager<Core::Ads::AdManager>();
-    _appTrackingManager = CreateManager<Core::AppTracking::AppTrackingManager>();
+    _appTrackingManager = CreateManager<Core::AppTracking::AppTrackingManager>(*_dataCollectionManager);
     _analyticsManager = CreateManager<Core::Analytics::AnalyticsManager>();
     _remoteConfigManager = CreateManager<Core::RemoteConfig::RemoteConfigManager>();
     _notificationManager = CreateManager<Notification::NotificationManager>();
@@ -231,8 +231,8 @@ engine::Routine MarketingSDK::InitializeAfterDelay(ManagerBase* manager) {
     }
     // Asked after the wait: a refusal that came meanwhile must not be undone by the start.
     manager->Initialize(_dataCollectionManager->IsDataSharable(), isFirstSession, FirstSessionDateTime());
-    if (_infoDialogPanel)
-        manager->OnShowUserMessage.Subscribe(&*_infoDialogPanel, &UI::InfoDialogPanel::ShowInfoMessage);
+    if (!_infoDialogPanel) co_return;
+    manager->OnShowUserMessage.Subscribe(&*_infoDialogPanel, &UI::InfoDialogPanel::ShowInfoMessage);
 }
 
 void MarketingSDK::GDPRController_OnConsentCheckFinished() {

@@ -18,6 +18,7 @@ public:
     engine::Event<> OnInitializeFinished;
 
     const std::string& PlatformID() const { return platformID; }
+    void SetPlatformID(std::string id) { platformID = std::move(id); }
     bool IsInitialized() const { return isInitialized; }
 
 protected:

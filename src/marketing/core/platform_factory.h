@@ -15,7 +15,7 @@ void RegisterPlatform(engine::Registry& registry) {
 /// The named platform of the kind Base, or the do-nothing one of that kind when the name is unknown.
 template <class Base, class Fallback, class... More>
 std::unique_ptr<Base> CreatePlatform(std::string_view typeName, engine::Component& monoHandler, Settings& settings,
-                                     More... more) {
+                                     More&... more) {
     return Utilities::GenericUtilities::CreateInstanceFromTypeName<Base>(typeName, engine::DottedName(typeid(Fallback)),
                                                                          monoHandler, settings, more...);
 }

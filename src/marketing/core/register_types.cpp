@@ -15,7 +15,8 @@ namespace {
 void RegisterDummyPlatforms(engine::Registry& registry) {
     RegisterPlatform<Dummy::Ads::DummyAdPlatform, Ads::AdPlatformBase>(registry);
     RegisterPlatform<Dummy::Analytics::DummyAnalyticsPlatform, Analytics::AnalyticsPlatformBase>(registry);
-    RegisterPlatform<Dummy::AppTracking::DummyAppTrackingPlatform, AppTracking::AppTrackingPlatformBase>(registry);
+    RegisterPlatform<Dummy::AppTracking::DummyAppTrackingPlatform, AppTracking::AppTrackingPlatformBase,
+                     DataCollection::DataCollectionManager>(registry);
     RegisterPlatform<Dummy::RemoteConfig::DummyRemoteConfigPlatform, RemoteConfig::RemoteConfigPlatformBase>(registry);
     RegisterPlatform<Dummy::DataCollection::DummyGDPRPlatform, DataCollection::GDPRPlatformBase>(registry);
     RegisterPlatform<Dummy::DataCollection::DummyATTPlatform, DataCollection::ATTPlatformBase>(registry);

@@ -27,7 +27,8 @@ void RegisterTypes(engine::Registry& registry) {
     RegisterPlatform<Analytics::FirebaseAnalyticsPlatform, AnalyticsPlatformBase>(registry);
     RegisterPlatform<Analytics::GameAnalyticsPlatform, AnalyticsPlatformBase>(registry);
     RegisterPlatform<Analytics::QuenfelAnalyticsPlatform, AnalyticsPlatformBase>(registry);
-    RegisterPlatform<AppTracking::AppsflyerAppTrackingPlatform, Core::AppTracking::AppTrackingPlatformBase>(registry);
+    RegisterPlatform<AppTracking::AppsflyerAppTrackingPlatform, Core::AppTracking::AppTrackingPlatformBase,
+                     Core::DataCollection::DataCollectionManager>(registry);
     RegisterPlatform<RemoteConfig::FirebaseRemoteConfigPlatform, Core::RemoteConfig::RemoteConfigPlatformBase>(
         registry);
     RegisterPlatform<DataCollection::VornicGDPRPlatform, GDPRPlatformBase>(registry);

@@ -20,6 +20,7 @@ public:
 
     AdEvent<> OnBannerLoadRequested, OnInterstitialLoadRequested, OnRewardedLoadRequested;
     AdEvent<> OnBannerLoaded, OnInterstitialLoaded, OnRewardedLoaded;
+    AdEvent<Text /*error*/> OnBannerLoadFailed;  ///< Never raised: a failed banner load is ignored.
     // These go on with the game screen.
     AdEvent<Text> OnBannerShowed, OnBannerClicked;
     AdEvent<Text, const AdInfo&> OnBannerImpression;

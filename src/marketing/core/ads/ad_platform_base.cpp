@@ -27,7 +27,13 @@ float AdPlatformBase::BannerHeightOn(bool tablet) {
     return (tablet ? BannerTabletSize : BannerPhoneSize).y * screen.Density() / kPointsPerInch + screen.SafeArea().y;
 }
 
+void AdPlatformBase::RewardedShowed(Unit unit) {
+    IsRewardedActive = true;
+    OnRewardedShowed.Raise(unit);
+}
+
 void AdPlatformBase::RewardedShowFinished(Unit unit, bool success, bool rewardEarned) {
+    IsRewardedActive = false;
     IsRewardEarned = false;
     OnRewardedClosed.Raise(unit, success, rewardEarned);
 }

@@ -67,12 +67,13 @@ protected:
     void RewardedLoadRequested(Unit unit) { OnRewardedLoadRequest.Raise(unit); }
     void RewardedLoadFinished(Unit unit, bool success) { OnRewardedLoaded.Raise(unit, success); }
     void RewardedMissedOpportunity(Unit unit) { OnRewardedMissedOpportunity.Raise(unit); }
-    void RewardedShowed(Unit unit) { OnRewardedShowed.Raise(unit); }
+    void RewardedShowed(Unit unit);
     void RewardedClicked(Unit unit) { OnRewardedClicked.Raise(unit); }
     void RewardedShowFinished(Unit unit, bool success, bool rewardEarned);
     void RewardedImpression(Unit unit, const AdInfo& info) { OnRewardedImpression.Raise(unit, info); }
     void RewardEarned() { IsRewardEarned = true; }
 
+    bool IsRewardedActive = false;  ///< A rewarded ad is on the screen.
     bool IsRewardEarned = false;
 };
 

@@ -19,10 +19,11 @@ constexpr float kHighestConversionValue = 63;  // The system gives it six bits.
 
 }  // namespace
 
-AppTrackingManager::AppTrackingManager(engine::Component& monoHandler, Settings& sdkSettings)
+AppTrackingManager::AppTrackingManager(engine::Component& monoHandler, Settings& sdkSettings,
+                                       DataCollection::DataCollectionManager& consent)
     : ManagerBase(monoHandler, sdkSettings, ManagerInitializeTime::SDKInitialize, 3 * kOneFrame),
       appTrackingPlatform(CreatePlatform<AppTrackingPlatformBase, Dummy::AppTracking::DummyAppTrackingPlatform>(
-          settings.AppTrackingPlatformTypeName, MonoHandler, settings)) {
+          settings.AppTrackingPlatformTypeName, MonoHandler, settings, consent)) {
     SDKLog::Info("App Tracking Manager created.");
 }
 

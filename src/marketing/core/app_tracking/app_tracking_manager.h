@@ -12,7 +12,8 @@ namespace Vornic::MarketingSDK::Core::AppTracking {
 /// impressions of the player's first day.
 class AppTrackingManager : public ManagerBase {
 public:
-    AppTrackingManager(engine::Component& monoHandler, Settings& sdkSettings);
+    AppTrackingManager(engine::Component& monoHandler, Settings& sdkSettings,
+                       DataCollection::DataCollectionManager& consent);
 
     engine::Event<> OnConversionValueUpdated;
 

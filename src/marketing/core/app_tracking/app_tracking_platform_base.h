@@ -4,6 +4,10 @@
 
 #include "marketing/core/platform_base.h"
 
+namespace Vornic::MarketingSDK::Core::DataCollection {
+class DataCollectionManager;
+}
+
 namespace Vornic::MarketingSDK::Core::AppTracking {
 
 /// Where this install came from.
@@ -30,7 +34,9 @@ struct AdRevenue {
 /// An install-attribution service. It ignores what it does not override.
 class AppTrackingPlatformBase : public PlatformBase {
 public:
-    using PlatformBase::PlatformBase;
+    AppTrackingPlatformBase(engine::Component& monoHandler, Settings& sdkSettings,
+                            DataCollection::DataCollectionManager& consent)
+        : PlatformBase(monoHandler, sdkSettings), dataCollectionManager(consent) {}
 
     virtual std::string AppTrackingUserId() const { return ""; }
     virtual std::optional<AppTracking::AppTrackingConversionData> AppTrackingConversionData() { return std::nullopt; }
@@ -48,6 +54,13 @@ public:
     virtual void TrackEvent(const std::string& /*eventToken*/) {}
     virtual void TrackAdRevenueEvent(const AdRevenue&) {}
     virtual void UpdateConversionValue(int /*value*/) {}
+
+protected:
+    DataCollection::DataCollectionManager& dataCollectionManager;
+    // The service's names for the ad moments.
+    std::string InterstitialClickEventToken, InterstitialImpressionEventToken, InterstitialMissedOpportunityEventToken;
+    std::string RewardedImpressionEventToken, RewardedMissedOpportunityEventToken;
+    std::string BannerImpressionEventToken;
 };
 
 }  // namespace Vornic::MarketingSDK::Core::AppTracking

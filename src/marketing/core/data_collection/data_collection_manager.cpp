@@ -119,9 +119,12 @@ void DataCollectionManager::GDPRPlatform_OnGDPRComplianceResult(Compliance resul
     const GDPRPlatformBase& platform = *gdprPlatform;
     SDKLog::Info(fmt::format("{}, GDPR compliance result received {}", engine::DottedName(typeid(platform)),
                              engine::NameOf(result)));
+    const bool wasSharable = IsDataSharable();
     complianceResultReady = true;
     Store(kComplianceResultKey, static_cast<int>(result));
     engine::Preferences::SetString(kCountryCodeKey, country);
+    // A rejection counts only where GDPR applies, which may turn out after the check has ended.
+    if (wasSharable && !IsDataSharable()) OnConsentCheckFinished.Raise();
 }
 
 void DataCollectionManager::GDPRConsentResultRequired(GDPRConsentRequirmentReason reason) {

@@ -13,9 +13,15 @@ constexpr float kLongestLoadingSeconds = 10;
 
 }  // namespace
 
+void RemoteConfigPlatformBase::InitializeFinished() {
+    _fetchStartTime = engine::Time::Now();
+    PlatformBase::InitializeFinished();
+}
+
 void RemoteConfigPlatformBase::RemoteFetched() {
     isRemoteFetched = true;
-    OnRemoteFetched.Raise(!isLoadingCompleted, engine::Time::Now() - _appOpenTime);
+    _totalFetchTime = engine::Time::Now() - _appOpenTime;
+    OnRemoteFetched.Raise(!isLoadingCompleted, _totalFetchTime);
 }
 
 RemoteConfigManager::RemoteConfigManager(engine::Component& monoHandler, Settings& sdkSettings)

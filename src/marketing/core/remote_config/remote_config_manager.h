@@ -27,10 +27,14 @@ public:
     void SetLoadingCompleted() { isLoadingCompleted = true; }
 
 protected:
+    void InitializeFinished();
     void RemoteFetched();
 
-private:
     float _appOpenTime = engine::Time::Now();
+    float _fetchStartTime = 0;
+    float _totalFetchTime = 0;  ///< Counted from `_appOpenTime`: what the player has waited.
+
+private:
     bool isRemoteFetched = false;
     bool isLoadingCompleted = false;
 };

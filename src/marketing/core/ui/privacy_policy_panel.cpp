@@ -10,7 +10,7 @@ namespace Vornic::MarketingSDK::Core::UI {
 
 void PrivacyPolicyPanel::Describe(engine::Fields<PrivacyPolicyPanel>& fields) {
     ENGINE_FIELDS(fields, gdprPanel, gdprPanelTitleText, gdprPanelAcceptButton, gdprPanelRejectButton,
-                  gdprPanelTermsOfUseButton, gdprPanelPrivacyPolicyButton);
+                  gdprPanelTermsOfUseButton, gdprPanelPrivacyPolicyButton, gdprPanelConsentToggles);
     ENGINE_FIELDS(fields, privacyPanel, privacyPanelAcceptButton, privacyPanelRejectButton,
                   privacyPanelTermsOfUseButton, privacyPanelPrivacyPolicyButton);
 }

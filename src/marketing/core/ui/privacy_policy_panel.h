@@ -29,6 +29,7 @@ private:
 
     engine::Ref<engine::Object> gdprPanel;
     engine::Ref<engine::Text> gdprPanelTitleText;
+    std::vector<engine::Ref<engine::Toggle>> gdprPanelConsentToggles;  ///< For show: the answer is all or nothing.
     engine::Ref<engine::Object> privacyPanel;
 };
 

@@ -41,7 +41,11 @@ void ABTestController::Initialize() {
         return;
     }
     const auto marked = engine::RunRegistry().TypesMarked<ABTestEnumAttribute>();
-    if (marked.size() == 1) RebuildCohorts(*marked.front()->markers.Find<ABTestEnumAttribute>());
+    if (marked.size() == 1) {
+        const ABTestEnumAttribute& attribute = *marked.front()->markers.Find<ABTestEnumAttribute>();
+        _defaultCohortName = attribute.DefaultValue;
+        RebuildCohorts(*attribute.enumeration);
+    }
     for (const ABCohort& cohort : _settings->abCohorts) {
         if (cohort.isActiveOnAndroid) _activeCohorts.push_back(cohort.cohortName);
     }
@@ -55,12 +59,12 @@ void ABTestController::Initialize() {
     SDKLog::Debug(fmt::format("A/B test cohort: '{}'", CurrentCohort()));
 }
 
-void ABTestController::RebuildCohorts(const ABTestEnumAttribute& marked) {
+void ABTestController::RebuildCohorts(const engine::EnumInfo& cohorts) {
     const std::vector<ABCohort> earlier = std::exchange(_settings->abCohorts, {});
-    for (const engine::EnumInfo::Member& member : marked.enumeration->members) {
+    for (const engine::EnumInfo::Member& member : cohorts.members) {
         const auto same = std::ranges::find(earlier, member.name, &ABCohort::cohortName);
         ABCohort cohort = same != earlier.end() ? *same : ABCohort{std::string(member.name)};
-        cohort.isRequired = member.name == marked.DefaultValue;
+        cohort.isRequired = member.name == _defaultCohortName;
         _settings->abCohorts.push_back(std::move(cohort));
     }
 }

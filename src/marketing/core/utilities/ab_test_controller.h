@@ -43,10 +43,11 @@ public:
     bool IsAnyActiveCohort() const { return !_activeCohorts.empty(); }
 
 private:
-    void RebuildCohorts(const ABTestEnumAttribute& marked);
+    void RebuildCohorts(const engine::EnumInfo& cohorts);
     void ClearOutdatedCohort();
 
     engine::Asset<ABTestSettings> _settings;
+    std::string _defaultCohortName;
     std::vector<std::string> _activeCohorts;
 };
 

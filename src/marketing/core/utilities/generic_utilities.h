@@ -4,9 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/describe/registry.h"
+#include "marketing/core/utilities/text.h"
 
 /// Types and fields by name.
 namespace Vornic::MarketingSDK::Core::Utilities::GenericUtilities {
+
+using Utilities::RemoveWhitespace;
 
 /// Null when neither name has a factory for these arguments.
 template <class T, class... Args>

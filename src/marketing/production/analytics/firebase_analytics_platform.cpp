@@ -30,6 +30,7 @@ void FirebaseAnalyticsPlatform::FirebaseStarted() {
 }
 
 void FirebaseAnalyticsPlatform::DataSharableChanged(bool dataSharable) {
+    FirebaseSDKController::DataSharableChanged(dataSharable);
     if (FirebaseSDKController::IsInitialized()) firebase.SetAnalyticsCollection(dataSharable);
 }
 

@@ -105,8 +105,9 @@ void GameAnalyticsPlatform::LogGenericEventWithParams(Text key, const Parameters
         SDKLog::Warning("GameAnalytics, design event only supports up to four parameters. Ignoring other parameters.");
     }
     std::string id = key;
-    for (std::size_t i = 0; i < std::min(parameters.size(), kMostDesignEventValues); ++i)
+    for (std::size_t i = 0; i < std::min(parameters.size(), kMostDesignEventValues); ++i) {
         id += ":" + parameters[i].Text();
+    }
     service.DesignEvent(id, std::nullopt, {});
     SDKLog::Info(fmt::format("GameAnalytics, parametered log design event with key '{}' sent.", id));
 }

@@ -48,17 +48,29 @@ std::string ToJson(const Core::AppTracking::AppTrackingConversionData& data) {
 
 }  // namespace
 
-AppsflyerAppTrackingPlatform::AppsflyerAppTrackingPlatform(engine::Component& monoHandler, Core::Settings& sdkSettings)
-    : AppTrackingPlatformBase(monoHandler, sdkSettings), appsflyer(services::Get<services::AppsflyerSdk>()) {}
+AppsflyerAppTrackingPlatform::AppsflyerAppTrackingPlatform(engine::Component& monoHandler, Core::Settings& sdkSettings,
+                                                           Core::DataCollection::DataCollectionManager& consent)
+    : AppTrackingPlatformBase(monoHandler, sdkSettings, consent),
+      appsflyer(services::Get<services::AppsflyerSdk>()),
+      AppsflyerDevKey(settings.sdkConfigs.AppsflyerDevKey),
+      AppsflyerAppID(settings.sdkConfigs.AppsflyerAndroidAppID),
+      AppsflyerIsDebug(settings.logLevel == Core::LogLevel::Debug) {
+    InterstitialClickEventToken = "vn_inter_click";
+    InterstitialImpressionEventToken = "vn_inter_imp";
+    InterstitialMissedOpportunityEventToken = "vn_inter_miss_opp";
+    RewardedImpressionEventToken = "vn_rew_imp";
+    RewardedMissedOpportunityEventToken = "vn_rew_miss_opp";
+    BannerImpressionEventToken = "vn_banner_imp";
+}
 
 void AppsflyerAppTrackingPlatform::Initialize(bool dataSharable) {
-    const std::string& devKey = settings.sdkConfigs.AppsflyerDevKey;
-    const std::string& appId = settings.sdkConfigs.AppsflyerAndroidAppID;
-    if (devKey.empty()) return SDKLog::Warning("Appsflyer, Appsflyer Dev Key not set canceling initialization.");
-    if (appId.empty()) return SDKLog::Warning("Appsflyer, Appsflyer App Id not set canceling initialization.");
+    if (AppsflyerDevKey.empty()) {
+        return SDKLog::Warning("Appsflyer, Appsflyer Dev Key not set canceling initialization.");
+    }
+    if (AppsflyerAppID.empty()) return SDKLog::Warning("Appsflyer, Appsflyer App Id not set canceling initialization.");
 
-    appsflyer.Initialize(devKey, appId, CreateCallbackObject());
-    appsflyer.SetDebug(settings.logLevel == Core::LogLevel::Debug);
+    appsflyer.Initialize(AppsflyerDevKey, AppsflyerAppID, CreateCallbackObject());
+    appsflyer.SetDebug(AppsflyerIsDebug);
     // A returning player's stored answer ends the consent check before this platform can hear of it.
     DataSharableChanged(dataSharable);
     appsflyer.Start();

@@ -22,7 +22,8 @@ class AppsflyerAppTrackingPlatform final : public Core::AppTracking::AppTracking
 public:
     using ConversionData = Core::AppTracking::AppTrackingConversionData;
 
-    AppsflyerAppTrackingPlatform(engine::Component& monoHandler, Core::Settings& sdkSettings);
+    AppsflyerAppTrackingPlatform(engine::Component& monoHandler, Core::Settings& sdkSettings,
+                                 Core::DataCollection::DataCollectionManager& consent);
 
     std::string AppTrackingUserId() const override { return appsflyer.AppsflyerId(); }
     /// Asks AppsFlyer again, and gives what it has answered so far.
@@ -32,14 +33,16 @@ public:
     void DataSharableChanged(bool dataSharable) override { appsflyer.AnonymizeUser(!dataSharable); }
     void SetCustomerUserId(const std::string& userId) override { appsflyer.SetCustomerUserId(userId); }
 
-    void TrackInterstitialClickEvent() override { TrackMoment("interstitial click", "vn_inter_click"); }
-    void TrackInterstitialImpressionEvent() override { TrackMoment("interstitial impression", "vn_inter_imp"); }
-    void TrackInterstitialMissedOpportunityEvent() override {
-        TrackMoment("interstitial missed opportunity", "vn_inter_miss_opp");
+    void TrackInterstitialClickEvent() override { TrackMoment("interstitial click", InterstitialClickEventToken); }
+    void TrackInterstitialImpressionEvent() override {
+        TrackMoment("interstitial impression", InterstitialImpressionEventToken);
     }
-    void TrackRewardedImpressionEvent() override { TrackMoment("rewarded impression", "vn_rew_imp"); }
+    void TrackInterstitialMissedOpportunityEvent() override {
+        TrackMoment("interstitial missed opportunity", InterstitialMissedOpportunityEventToken);
+    }
+    void TrackRewardedImpressionEvent() override { TrackMoment("rewarded impression", RewardedImpressionEventToken); }
     void TrackRewardedMissedOpportunityEvent() override {
-        TrackMoment("rewarded missed opportunity", "vn_rew_miss_opp");
+        TrackMoment("rewarded missed opportunity", RewardedMissedOpportunityEventToken);
     }
     void TrackBannerImpressionEvent() override;
     void TrackEvent(const std::string& eventToken) override;
@@ -57,6 +60,8 @@ private:
     void OnAppOpenAttributionFailure(const std::string& error);
 
     services::AppsflyerSdk& appsflyer;
+    const std::string AppsflyerDevKey, AppsflyerAppID;
+    const bool AppsflyerIsDebug;
     std::optional<ConversionData> _appTrackingConversionData;
 };
 

@@ -20,6 +20,11 @@ void FirebaseRemoteConfigPlatform::Initialize(bool dataSharable) {
     FirebaseSDK::FirebaseSDKController::Initialize(dataSharable, this, [this] { SetDefaults(); });
 }
 
+void FirebaseRemoteConfigPlatform::DataSharableChanged(bool dataSharable) {
+    FirebaseSDK::FirebaseSDKController::DataSharableChanged(dataSharable);
+    firebase.SetAnalyticsCollection(dataSharable);
+}
+
 void FirebaseRemoteConfigPlatform::SetDefaults() {
     _publicStaticFieldInfos = Core::RemoteConfig::GetRemoteFields();
     if (_publicStaticFieldInfos.empty()) {

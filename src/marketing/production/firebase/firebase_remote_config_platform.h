@@ -12,7 +12,7 @@ public:
     FirebaseRemoteConfigPlatform(engine::Component& monoHandler, Core::Settings& sdkSettings);
 
     void Initialize(bool dataSharable) override;
-    void DataSharableChanged(bool dataSharable) override { firebase.SetAnalyticsCollection(dataSharable); }
+    void DataSharableChanged(bool dataSharable) override;
 
 private:
     void SetDefaults();

@@ -13,9 +13,12 @@ using services::FirebaseSdk;
 
 void FirebaseSDKController::Initialize(bool dataSharable, const engine::Tracked* owner,
                                        std::function<void()> completeCallback) {
-    if (IsInitialized()) return completeCallback();
-    OnInitializeFinished->Subscribe(owner, std::move(completeCallback));
-    if (!dataSharable) wasRefused = true;
+    if (IsInitialized()) {
+        if (completeCallback) completeCallback();
+        return;
+    }
+    if (completeCallback) OnInitializeFinished->Subscribe(owner, std::move(completeCallback));
+    DataSharableChanged(dataSharable);
     if (*initializeStatus == InitializeStatus::InitializeWorking) return;
 
     initializeStatus = InitializeStatus::InitializeWorking;
@@ -26,7 +29,7 @@ void FirebaseSDKController::Initialize(bool dataSharable, const engine::Tracked*
                           "Initialize");
             return;
         }
-        services::Get<FirebaseSdk>().SetAnalyticsCollection(!*wasRefused);
+        services::Get<FirebaseSdk>().SetAnalyticsCollection(*isDataSharable);
         InitializeFinished();
     });
 }

@@ -14,8 +14,10 @@ public:
     /// Empty until Firebase has answered.
     static inline engine::RunStatic<std::string> InstallationsId, InstallationsToken;
 
-    /// The callback comes once Firebase has started: at once, later, or never when it cannot start.
+    /// The callback, if any, comes once Firebase has started: at once, later, or never when it cannot start.
     static void Initialize(bool dataSharable, const engine::Tracked* owner, std::function<void()> completeCallback);
+    /// A change that comes while the start is under way holds over the flag that it began with.
+    static void DataSharableChanged(bool dataSharable) { isDataSharable = dataSharable; }
     static bool IsInitialized() { return *initializeStatus == InitializeStatus::Initialized; }
 
 private:
@@ -25,8 +27,7 @@ private:
 
     static inline engine::RunStatic<InitializeStatus> initializeStatus;
     static inline engine::RunStatic<engine::Event<>> OnInitializeFinished;
-    /// A refusal that comes while the start is under way holds over the first caller's flag.
-    static inline engine::RunStatic<bool> wasRefused;
+    static inline engine::RunStatic<bool> isDataSharable;
 };
 
 }  // namespace Vornic::MarketingSDK::Production::FirebaseSDK

@@ -26,7 +26,12 @@ std::string OrDefault(const std::string& text, const std::string& fallback) {
     return text.empty() ? fallback : text;
 }
 
-std::string IdText(const services::NotificationCenter::Notification& notification) {
+/// A time of no stated kind counts as local.
+DateTime AsLocal(DateTime time) {
+    return time.kind == DateTime::Kind::Utc ? time.ToLocal() : DateTime{time.ticks, DateTime::Kind::Local};
+}
+
+std::string IdText(const AndroidGameNotification& notification) {
     return notification.id ? std::to_string(*notification.id) : "";
 }
 
@@ -64,7 +69,8 @@ MobileLocalNotificationPlatform::MobileLocalNotificationPlatform(engine::Compone
                                                                  Core::Settings& sdkSettings, bool isEnabled)
     : LocalNotificationPlatformBase(monoHandler, sdkSettings, isEnabled, "Mobile"),
       center(services::Get<services::NotificationCenter>()),
-      Serializer(engine::Application::DataFolder() / DefaultFilename) {}
+      Platform(std::make_unique<AndroidNotificationsPlatform>(center, settings.defaultNotificationChannelId)),
+      Serializer(std::make_unique<DefaultSerializer>(engine::Application::DataFolder() / DefaultFilename)) {}
 
 bool MobileLocalNotificationPlatform::HasMode(OperatingMode flag) const {
     return (static_cast<int>(settings.notificationMode) & static_cast<int>(flag)) != 0;
@@ -81,7 +87,7 @@ void MobileLocalNotificationPlatform::Initialize(bool) {
     SDKLog::Info("Mobile, local notification starting SDK initialize.");
     SubscribeNotificationChannels({{settings.defaultNotificationChannelId, settings.defaultNotificationChannelName,
                                     settings.defaultNotificationChannelDescription}});
-    center.onReceived.Subscribe(this, &MobileLocalNotificationPlatform::OnNotificationReceived);
+    Platform->NotificationReceived.Subscribe(this, &MobileLocalNotificationPlatform::OnNotificationReceived);
     InitializeFinished();
     OnForegrounding();
     if (HasMode(OperatingMode::Queue)) MonoHandler.StartRoutine(Update());
@@ -89,7 +95,7 @@ void MobileLocalNotificationPlatform::Initialize(bool) {
 }
 
 void MobileLocalNotificationPlatform::Teardown() {
-    center.onReceived.Unsubscribe(this);
+    Platform->NotificationReceived.Unsubscribe(this);
     inForeground = false;
 }
 
@@ -100,6 +106,7 @@ void MobileLocalNotificationPlatform::FocusChanged(bool hasFocus) {
     } else if (hasFocus) {
         OnForegrounding();
     } else {
+        Platform->OnBackground();
         SaveNotifications();
     }
 }
@@ -107,8 +114,8 @@ void MobileLocalNotificationPlatform::FocusChanged(bool hasFocus) {
 void MobileLocalNotificationPlatform::OnIsEnabledChanged(bool isEnabled) {
     IsEnabled = isEnabled;
     if (!isEnabled) {
-        center.CancelAllScheduled();
-        center.DismissAllDisplayed();
+        Platform->CancelAllScheduledNotifications();
+        Platform->DismissAllDisplayedNotifications();
         SDKLog::Info("Canceled scheduled and dismissed displayed notifications because notification is disabled.");
     } else if (IsInitialized()) {  // Before that, saving would wipe the stored list unread.
         SaveNotifications();
@@ -121,10 +128,11 @@ void MobileLocalNotificationPlatform::OnForegrounding() {
     SDKLog::Info(fmt::format("OnForegrounding PendingNotification Count: {}", PendingNotifications.size()));
     PendingNotifications.clear();
     DismissAllNotifications();
-    const std::vector<AndroidGameNotification> stored = Serializer.Deserialize();
+    Platform->OnForeground();
+    const std::vector<AndroidGameNotification> stored = Serializer->Deserialize();
 
     if (HasMode(OperatingMode::ClearOnForegrounding)) {
-        center.CancelAllScheduled();
+        Platform->CancelAllScheduledNotifications();
         SDKLog::Info("Canceled all scheduled notifications.");
         if (!HasMode(OperatingMode::RescheduleAfterClearing)) return;
     }
@@ -163,7 +171,7 @@ void MobileLocalNotificationPlatform::SaveNotifications() {
                                     (HasMode(OperatingMode::RescheduleAfterClearing) && entry->Reschedule);
         if (survivesReturn && (entry->notification.Scheduled || !IsEnabled)) kept.push_back(entry->notification);
     }
-    if (Serializer.Serialize(kept)) SDKLog::Info(fmt::format("{} notification(s) saved to disk.", kept.size()));
+    if (Serializer->Serialize(kept)) SDKLog::Info(fmt::format("{} notification(s) saved to disk.", kept.size()));
 }
 
 void MobileLocalNotificationPlatform::ScheduleQueue() {
@@ -200,17 +208,16 @@ std::vector<MobileLocalNotificationPlatform::Entry> MobileLocalNotificationPlatf
 int MobileLocalNotificationPlatform::SendNotification(const Core::Notification::NotificationRequest& request,
                                                       DateTime deliveryTime) {
     if (!RequireStart()) return kNoNotification;
-    AndroidGameNotification notification{
-        {.channelId = OrDefault(request.channelId, settings.defaultNotificationChannelId),
-         .title = request.title,
-         .body = request.body,
-         .data = request.data,
-         .smallIcon = OrDefault(request.smallIcon, kDefaultSmallIcon),
-         .largeIcon = OrDefault(request.largeIcon, kDefaultLargeIcon),
-         .badgeNumber = request.badgeNumber,
-         .fireTime = deliveryTime.kind == DateTime::Kind::Utc ? deliveryTime.ToLocal()
-                                                              : DateTime{deliveryTime.ticks, DateTime::Kind::Local}},
-        request.priority};
+    AndroidGameNotification notification = Platform->CreateNotification();
+    notification.channelId = OrDefault(request.channelId, notification.channelId);
+    notification.title = request.title;
+    notification.body = request.body;
+    notification.data = request.data;
+    notification.smallIcon = OrDefault(request.smallIcon, kDefaultSmallIcon);
+    notification.largeIcon = OrDefault(request.largeIcon, kDefaultLargeIcon);
+    notification.badgeNumber = request.badgeNumber;
+    notification.fireTime = AsLocal(deliveryTime);
+    notification.Priority = request.priority;
     SDKLog::Info(fmt::format("Created notification with \"{}\" id. Delivery time: {}", IdText(notification),
                              DateText(notification.fireTime)));
     const Entry entry = CheckAndSchedule(std::move(notification));
@@ -241,8 +248,7 @@ int MobileLocalNotificationPlatform::NewId() const {
 }
 
 void MobileLocalNotificationPlatform::Schedule(AndroidGameNotification& notification) {
-    notification.id = center.Schedule(notification);
-    notification.Scheduled = true;
+    Platform->ScheduleNotification(notification);
     SDKLog::Info(
         fmt::format("Scheduled notification with \"{}\" id.\n{}", IdText(notification), TimingText(notification)));
 }
@@ -294,18 +300,19 @@ engine::Routine MobileLocalNotificationPlatform::Update() {
             if (std::erase(PendingNotifications, entry) == 0) continue;
             SDKLog::Info(
                 fmt::format("Removed notification with {} id from PendingNotifications.", IdText(entry->notification)));
+            LocalNotificationExpired.Raise(*entry);
             OnLocalNotificationExpired.Raise(InfoOf(*entry));
         }
     }
 }
 
-void MobileLocalNotificationPlatform::OnNotificationReceived(
-    const services::NotificationCenter::Notification& received) {
+void MobileLocalNotificationPlatform::OnNotificationReceived(const AndroidGameNotification& received) {
     if (!inForeground) return;
     const auto found = std::ranges::find(PendingNotifications, received.id, kIdOf);
     if (found != PendingNotifications.end()) {
         const Entry delivered = *found;
         PendingNotifications.erase(found);
+        LocalNotificationDelivered.Raise(*delivered);
         OnLocalNotificationDelivered.Raise(InfoOf(*delivered));
     }
     SDKLog::Info(fmt::format("Received mobile notification with \"{}\" id.", IdText(received)));
@@ -317,7 +324,7 @@ void MobileLocalNotificationPlatform::Cancel(const AndroidGameNotification& noti
 
 void MobileLocalNotificationPlatform::CancelNotification(int id) {
     if (!RequireStart()) return;
-    center.CancelScheduled(id);
+    Platform->CancelNotification(id);
     const auto found = std::ranges::find(PendingNotifications, std::optional(id), kIdOf);
     if (found != PendingNotifications.end()) PendingNotifications.erase(found);
     SDKLog::Info(fmt::format("Canceled notification with \"{}\" id.", id));
@@ -325,20 +332,20 @@ void MobileLocalNotificationPlatform::CancelNotification(int id) {
 
 void MobileLocalNotificationPlatform::CancelAllNotifications() {
     if (!RequireStart()) return;
-    center.CancelAllScheduled();
+    Platform->CancelAllScheduledNotifications();
     PendingNotifications.clear();
     SDKLog::Info("Canceled all notifications.");
 }
 
 void MobileLocalNotificationPlatform::DismissNotification(int id) {
     if (!RequireStart()) return;
-    center.DismissDisplayed(id);
+    Platform->DismissNotification(id);
     SDKLog::Info(fmt::format("Dismissed notification with \"{}\" id.", id));
 }
 
 void MobileLocalNotificationPlatform::DismissAllNotifications() {
     if (!RequireStart()) return;
-    center.DismissAllDisplayed();
+    Platform->DismissAllDisplayedNotifications();
     SDKLog::Info("Dismissed all notifications.");
 }
 
@@ -379,11 +386,11 @@ void MobileLocalNotificationPlatform::UnsubscribeNotificationChannels(const std:
 }
 
 void MobileLocalNotificationPlatform::OpenNotificationSettings() {
-    if (RequireStart()) center.OpenSettings();
+    if (RequireStart()) Platform->OpenNotificationSettings();
 }
 
 std::optional<std::string> MobileLocalNotificationPlatform::GetOpenedNotificationData() const {
-    const auto opening = center.OpeningNotification();
+    const auto opening = Platform->GetLastNotification();
     return opening ? std::optional(opening->data) : std::nullopt;
 }
 

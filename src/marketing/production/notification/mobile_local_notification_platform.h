@@ -4,7 +4,7 @@
 
 #include "marketing/core/notification/notification_platforms.h"
 #include "marketing/core/settings.h"
-#include "marketing/production/notification/pending_notification.h"
+#include "marketing/production/notification/game_notifications_platform.h"
 
 namespace Vornic::MarketingSDK::Production::Notification {
 
@@ -17,6 +17,8 @@ public:
     static constexpr std::chrono::seconds MinimumNotificationTime{2};
 
     MobileLocalNotificationPlatform(engine::Component& monoHandler, Core::Settings& sdkSettings, bool isEnabled);
+
+    engine::Event<const PendingNotification&> LocalNotificationDelivered, LocalNotificationExpired;
 
     void Initialize(bool dataSharable) override;
     void OnIsEnabledChanged(bool isEnabled) override;
@@ -48,7 +50,7 @@ private:
     bool RequireStart(std::string_view tag = __builtin_FUNCTION()) const;
 
     engine::Routine Update();
-    void OnNotificationReceived(const services::NotificationCenter::Notification& received);
+    void OnNotificationReceived(const AndroidGameNotification& received);
 
     void OnForegrounding();
     void Restore(AndroidGameNotification stored);
@@ -63,8 +65,9 @@ private:
     void Cancel(const AndroidGameNotification& notification);
     int NewId() const;
 
-    services::NotificationCenter& center;
-    DefaultSerializer Serializer;
+    services::NotificationCenter& center;  ///< For the channels; all else goes through `Platform`.
+    std::unique_ptr<IGameNotificationsPlatform> Platform;
+    std::unique_ptr<IPendingNotificationsSerializer> Serializer;
     std::vector<Entry> PendingNotifications;
     bool inForeground = true;
 };

@@ -20,17 +20,26 @@ struct PendingNotification {
     bool Reschedule = false;  ///< It is sent again after the player's return has cleared the centre.
 };
 
-/// The file that keeps notifications while the application is away. Failures are logged.
-class DefaultSerializer {
+/// Keeps notifications while the application is away.
+class IPendingNotificationsSerializer {
+public:
+    virtual ~IPendingNotificationsSerializer() = default;
+
+    /// False when they could not be kept.
+    virtual bool Serialize(const std::vector<AndroidGameNotification>& notifications) const = 0;
+    virtual std::vector<AndroidGameNotification> Deserialize() const = 0;
+};
+
+/// Keeps them in one file. Failures are logged.
+class DefaultSerializer final : public IPendingNotificationsSerializer {
 public:
     static constexpr std::uint8_t Version = 2;
 
     explicit DefaultSerializer(std::filesystem::path file) : filename(std::move(file)) {}
 
-    /// False when the file could not be replaced.
-    bool Serialize(const std::vector<AndroidGameNotification>& notifications) const;
+    bool Serialize(const std::vector<AndroidGameNotification>& notifications) const override;
     /// A missing or damaged file gives none.
-    std::vector<AndroidGameNotification> Deserialize() const;
+    std::vector<AndroidGameNotification> Deserialize() const override;
 
 private:
     std::filesystem::path filename;
