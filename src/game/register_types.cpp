@@ -21,5 +21,6 @@ void Game::RegisterTypes(engine::Registry& registry) {
     RegisterDressTypes(registry);
     RegisterPoolTypes(registry);
     RegisterBreakupTypes(registry);
+    RegisterVenueTypes(registry);
     RegisterPropTypes(registry);
 }

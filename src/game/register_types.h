@@ -16,6 +16,7 @@ void RegisterStackTypes(engine::Registry& registry);
 void RegisterDressTypes(engine::Registry& registry);
 void RegisterPoolTypes(engine::Registry& registry);
 void RegisterBreakupTypes(engine::Registry& registry);
+void RegisterVenueTypes(engine::Registry& registry);
 void RegisterPropTypes(engine::Registry& registry);
 
 }  // namespace Game

@@ -45,8 +45,11 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
     const float volume = glm::determinant(glm::mat3(place));
     if (volume == 0) return;
 
-    const Mesh& mesh = *renderer.mesh;
     const float depth = view.Depth(bounds.center);
+    const bool isFar = renderer.farDistance > 0 && depth > renderer.farDistance;
+    if (isFar && !renderer.farMesh) return;
+
+    const Mesh& mesh = isFar ? *renderer.farMesh : *renderer.mesh;
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
         const auto [look, color] = LookOf(renderer, slot);
         if (mesh.slots[slot].indexCount == 0 || color.a <= 0) continue;

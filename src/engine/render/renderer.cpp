@@ -18,7 +18,7 @@ T& EntryFor(std::vector<T>& list, int slot) {
 }  // namespace
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
-    ENGINE_FIELDS(fields, mesh, materials, blendWeight, castShadows, receiveShadows, anchor);
+    ENGINE_FIELDS(fields, mesh, materials, blendWeight, castShadows, receiveShadows, anchor, farDistance, farMesh);
     fields.Property(
         "material", [](MeshRenderer& self) { return self.SharedMaterial(); },
         [](MeshRenderer& self, const Asset<Material>& material) { self.SetMaterial(material); });

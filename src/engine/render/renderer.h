@@ -43,6 +43,9 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     Ref<Transform> anchor;
+    /// Further ahead of the camera than this, `farMesh` is drawn instead, or nothing if there is none. 0 is no limit.
+    float farDistance = 0;
+    Asset<Mesh> farMesh;
 
 private:
     void OnEnable() override { membership.Join(*this); }

@@ -6,10 +6,15 @@ void PlatformAccessoriesType::Describe(engine::Fields<PlatformAccessoriesType>& 
     ENGINE_FIELDS(fields, gateType, isGood);
 }
 
+void PlatformAccessoriesType::CloseAll(const engine::Object& root) {
+    for (const auto& decoration : root.AllBelow<PlatformAccessoriesType>(engine::Hidden::Include)) {
+        decoration->CloseAccessory();
+    }
+}
+
 void PlatformAccessoriesType::OpenMatching(const engine::Object& root, GameTheme theme, bool good) {
-    const auto decorations = root.AllBelow<PlatformAccessoriesType>(engine::Hidden::Include);
-    for (const auto& decoration : decorations) decoration->CloseAccessory();
-    for (const auto& decoration : decorations) {
+    CloseAll(root);
+    for (const auto& decoration : root.AllBelow<PlatformAccessoriesType>(engine::Hidden::Include)) {
         if (decoration->gateType == theme && decoration->isGood == good) decoration->OpenAccessory();
     }
 }

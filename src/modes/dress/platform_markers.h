@@ -8,6 +8,7 @@ class PlatformAccessoriesType : public engine::Component {
 public:
     static void Describe(engine::Fields<PlatformAccessoriesType>& fields);
 
+    static void CloseAll(const engine::Object& root);
     /// Of all the decorations below `root`, shows those that go with the gate and hides the others.
     static void OpenMatching(const engine::Object& root, GameTheme theme, bool good);
 

@@ -67,6 +67,7 @@ void WeddingController::OnReachFinal() {
         StartRoutine(KissAndWalkOn());
         return;
     }
+    if (weddingCollider) weddingCollider->Hide();
     _manager->StopUpLayerAnim();
     GameManager::Instance().StartWeddingCamera();
     roadCompleted = true;

@@ -9,8 +9,10 @@
 #include "engine/render/sprite.h"
 #include "game/flow/game_manager.h"
 #include "game/runner/feedback/price_tag.h"
+#include "game/runner/level/level_manager.h"
 #include "game/save/player_save_data.h"
 #include "modes/dress/collectible_manager.h"
+#include "modes/venue/rug_manager.h"
 
 namespace RazivaRevorevu::Scripts::Gate {
 
@@ -39,7 +41,7 @@ void IconVisiualType::Describe(engine::Fields<IconVisiualType>& fields) {
 void WeddingGate::Describe(engine::Fields<WeddingGate>& fields) {
     fields.Base<GateBase>();
     ENGINE_FIELDS(fields, doorVisiuals, iconVisiuals, sprite, text, disableMaterial, disableColor, groupType,
-                  useActiveTheme);
+                  useActiveTheme, rug);
 }
 
 void WeddingGate::Initialize() {
@@ -48,6 +50,21 @@ void WeddingGate::Initialize() {
     ShowIcon();
     priceTag->SetPrice(Price());
     UpdateDoorPrice(PlayerSaveData::GetMoney());
+    if (rug) rug->Hide();
+}
+
+void WeddingGate::Pass() {
+    if (groupType == GroupType::Rug) LayRug();
+    GateBase::Pass();
+}
+
+void WeddingGate::LayRug() {
+    // It leaves the row, which is about to be hidden.
+    const engine::Object& row = Owner().FindAbove<WeddingGateGroupBase>()->Owner();
+    rug->Show();
+    rug->Owner().SetParent(row.Parent());
+    rug->Owner().SetPosition(row.Position());
+    rug->OpenRug(GameManager::Instance().Levels().GetEndPointOfLevel());
 }
 
 void WeddingGate::ShowDoor() {

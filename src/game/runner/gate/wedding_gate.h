@@ -5,6 +5,8 @@
 #include "game/game_enums.h"
 #include "game/runner/gate/gate_base.h"
 
+class RugManager;
+
 namespace RazivaRevorevu::Scripts::Gate {
 
 /// A wedding gate's door in one theme.
@@ -42,6 +44,7 @@ public:
     static void Describe(engine::Fields<WeddingGate>& fields);
 
     void Initialize() override;
+    void Pass() override;
     /// Greys the door when the balance does not cover its price.
     void UpdateDoorPrice(int balance);
 
@@ -51,6 +54,7 @@ public:
 private:
     void ShowDoor();
     void ShowIcon();
+    void LayRug();
 
     std::vector<DoorVisiualType> doorVisiuals;
     std::vector<engine::Asset<IconVisiualType>> iconVisiuals;
@@ -60,6 +64,7 @@ private:
     engine::Color disableColor;
     GroupType groupType = GroupType::Flower;
     bool useActiveTheme = true;  ///< Otherwise one of the other themes, at random.
+    engine::Ref<RugManager> rug;  ///< Only a Rug gate needs one.
 
     GameTheme themeType = GameTheme::Classic;
     engine::Ref<PriceTag> priceTag;

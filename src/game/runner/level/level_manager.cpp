@@ -8,6 +8,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_marketing.h"
 #include "game/flow/native_rate_us_popup.h"
+#include "game/runner/gate/wedding_gate.h"
 #include "game/runner/level/id_tables.h"
 #include "game/runner/level/level.h"
 #include "game/runner/level/runtime_level_creator.h"
@@ -16,6 +17,7 @@
 #include "game/save/level_save_data.h"
 #include "idle/house/idle_manager.h"
 #include "modes/car_minigame/car_manager.h"
+#include "modes/venue/wedding_manager.h"
 
 namespace RazivaRevorevu::Scripts::Level {
 
@@ -44,7 +46,7 @@ const auto& Wrapped(const List& list, int index) {
 }  // namespace
 
 void LevelManager::Describe(engine::Fields<LevelManager>& fields) {
-    ENGINE_FIELDS(fields, runtimeLevelCreator, bonusLevel);
+    ENGINE_FIELDS(fields, runtimeLevelCreator, weddingManager, bonusLevel);
 }
 
 void LevelManager::InitializeLevelLoopData() {
@@ -111,6 +113,7 @@ void LevelManager::CreatePlayers() {
     manManager = nullptr;
     if (IsMode(LevelMode::Wedding, LevelMode::ManDress)) manManager = PlayerSaveHandler::GetMenPlayer().Instantiate();
     girlManager = PlayerSaveHandler::GetGirlPlayer().Instantiate();
+    girlManager->OnPassedFromGate.Subscribe(this, &LevelManager::OnGatePassed);
     girlManager->OnManDressCollected.Subscribe(this, &LevelManager::OnManDressCollected);
 }
 
@@ -177,6 +180,7 @@ void LevelManager::ReachedIdle() {
     NeedsIdlePlayer() ? area.StartIdlePlayer(forward) : girlManager->StartIdleControl(forward);
     area.StartIdleUpgrade();
     GameManager::Instance().OnIdleLevelStarted();
+    weddingManager->CloseAllWeathers();
 }
 
 PlayerManager& LevelManager::IdleWalker() const {
@@ -230,6 +234,12 @@ void LevelManager::OnCompleteMiniGame() {
 void LevelManager::OnPlayerMoneyChanged(int collected, int balance) {
     activeLevel->UpdateCollectiblePriceTags(balance);
     GameManager::Instance().CurrenyCollected(collected, girlManager->GetPlayerTransform());
+}
+
+void LevelManager::OnGatePassed(GateBase& gate) {
+    if (gate.GetGateType() != GateBase::GateType::Wedding) return;
+    const auto& door = dynamic_cast<const WeddingGate&>(gate);
+    weddingManager->GatePassed(door.GetGroupType(), door.GetDoorTheme(), door.IsGood());
 }
 
 void LevelManager::OnManDressCollected(int id, bool isGood) {

@@ -6,6 +6,8 @@
 #include "engine/scene/component.h"
 #include "game/runner/level/loop_data.h"
 
+class WeddingManager;
+
 namespace RazivaRevorevu::Scripts::Level {
 
 /// Builds the level of the stored position with its characters, follows it to its end, and moves the position on.
@@ -69,10 +71,12 @@ private:
     void PlayerFinishedLevel(bool isSuccess);
     void OnPlayerUpgradeCompete();
     void OnPlayerMoneyChanged(int collected, int balance);
+    void OnGatePassed(GateBase& gate);
     void OnManDressCollected(int id, bool isGood);
     void Fire_OnLevelFinished(bool success, bool defaultDelay);
 
     engine::Ref<RuntimeLevelCreator> runtimeLevelCreator;
+    engine::Ref<WeddingManager> weddingManager;
     engine::Asset<LoopData> bonusLevel;  ///< Its first mini-game is the bonus level.
 
     std::vector<engine::Asset<LoopData>> allLoops;

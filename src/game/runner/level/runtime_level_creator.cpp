@@ -12,6 +12,7 @@
 #include "game/runner/level/loop_data.h"
 #include "game/runner/stage/finish_controller.h"
 #include "idle/house/idle_manager.h"
+#include "modes/venue/wedding_manager.h"
 
 namespace RazivaRevorevu::Scripts::Level {
 
@@ -33,7 +34,7 @@ void RoadData::Describe(engine::Fields<RoadData>& fields) {
 }
 
 void RuntimeLevelCreator::Describe(engine::Fields<RuntimeLevelCreator>& fields) {
-    ENGINE_FIELDS(fields, sampleLevel, weddingPlatform, poolPlatform, idlePlatform, startStage, roadsData);
+    ENGINE_FIELDS(fields, sampleLevel, weddingPlatform, poolPlatform, idlePlatform, startStage, roadsData, weddingManager);
     fields.AfterLoad(&RuntimeLevelCreator::CheckRoadsData);
 }
 
@@ -64,6 +65,9 @@ Level& RuntimeLevelCreator::CreateLevel(std::string_view stages, std::string_vie
     UpdateRoads(levelMode);
 
     if (GameManager::Exists()) {
+        weddingManager->ResetWeddingManager();
+        if (levelMode == LevelMode::BonusLevel) weddingManager->SetBonusLevel();
+        if (levelMode == LevelMode::ManDress) weddingManager->SetSeaState(false);
         CreatePlatforms(levelMode);
         _level->Owner().SetParent(&Owner());
         _level->Initialize(currentStages, currentFinishController, currentIdleManager);
@@ -95,7 +99,10 @@ void RuntimeLevelCreator::UpdateRoads(LevelMode levelMode) {
 
 void RuntimeLevelCreator::CreatePlatforms(LevelMode levelMode) {
     if (levelMode == LevelMode::Pool) CreateFinishPlatform(poolPlatform);
-    if (levelMode == LevelMode::Wedding) CreateFinishPlatform(weddingPlatform);
+    if (levelMode == LevelMode::Wedding) {
+        CreateFinishPlatform(weddingPlatform);
+        weddingManager->InitWeddingManager(currentStages, *currentFinishController);
+    }
     if (levelMode != LevelMode::BreakingUp) CreateIdlePlatform(levelMode == LevelMode::Wedding ? kGapAfterVenue : 0);
 }
 

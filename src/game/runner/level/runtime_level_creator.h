@@ -7,6 +7,8 @@
 #include "game/forward.h"
 #include "game/game_enums.h"
 
+class WeddingManager;
+
 namespace RazivaRevorevu::Scripts::Level {
 
 /// The look of the road in one mode.
@@ -45,6 +47,7 @@ private:
     engine::Template<IdleManager> idlePlatform;
     engine::Ref<StageBase> startStage;  ///< The piece in the scene where every road begins.
     std::vector<RoadData> roadsData;
+    engine::Ref<WeddingManager> weddingManager;
 
     std::vector<engine::Ref<StageBase>> currentStages;
     engine::Ref<engine::Spline> _lastSpline;
