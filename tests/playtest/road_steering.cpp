@@ -69,11 +69,12 @@ public:
         if (thing.far < body.near) return;
         const bool isGood = worth > 0;
         const float halfWidth = (body.right - body.left) / 2 + (isGood ? -kClearance : kClearance);
+        const float middle = (body.right + body.left) / 2;
         const int first = std::max(0, engine::RoundToInt(thing.near - body.far + (isGood ? kClearance : -kClearance)));
         const int last = isGood && !lasts ? first : engine::CeilToInt(thing.far - body.near);
         for (int row = first; row <= last && row < kRows; ++row) {
             for (int lane = 0; lane < kLanes; ++lane) {
-                const float offset = OffsetOf(lane);
+                const float offset = OffsetOf(lane) + middle;
                 if (offset + halfWidth > thing.left && offset - halfWidth < thing.right) cells[row][lane] += worth;
             }
         }
@@ -113,10 +114,15 @@ Patch BodyOf(const PlayerManager& runner, const engine::Spline& road, float star
     std::optional<Patch> body;
     for (const auto& collider : runner.Owner().AllBelow<engine::Collider>()) {
         if (!IsTouchable(collider)) continue;
-        const Patch part = PatchOf(*collider, road, start);
+        Patch part = PatchOf(*collider, road, start);
+        // A part that trails comes into line with the runner. One that is set off to her side, as the groom is, stays.
+        const auto* box = dynamic_cast<const engine::BoxCollider*>(collider.Get());
+        const float shift = (box ? box->Center().x : 0) - (part.left + part.right) / 2;
+        part.left += shift;
+        part.right += shift;
         const Patch all = body.value_or(part);
-        const float halfWidth = std::max(all.right - all.left, part.right - part.left) / 2;
-        body = {std::min(all.near, part.near), std::max(all.far, part.far), -halfWidth, halfWidth};
+        body = {std::min(all.near, part.near), std::max(all.far, part.far), std::min(all.left, part.left),
+                std::max(all.right, part.right)};
     }
     return body.value_or(Patch{});
 }
