@@ -129,7 +129,8 @@ TEST(WeddingVenue, WeatherLastsUntilTheNextOrTheIdleAreaAndTheSkyUntilTheNextLev
 }
 
 TEST(WeddingVenue, EveryLevelStartsFromTheEverydayWorld) {
-    GameFixture game({.loops = {{{"Bare", LevelMode::Wedding}, {"Bare", LevelMode::ManDress}, {"Bare", LevelMode::GirlDress}}}});
+    GameFixture game(
+        {.loops = {{{"Bare", LevelMode::Wedding}, {"Bare", LevelMode::ManDress}, {"Bare", LevelMode::GirlDress}}}});
     const auto& sea = engine::Scene::FindObject("World/Sea")->Get<engine::MeshRenderer>();
     const engine::Object& clouds = *engine::Scene::FindObject("World/CloudMeadow");
     const auto& grounds = InVenue(game, "Grounds").Get<engine::MeshRenderer>();
@@ -217,8 +218,10 @@ TEST(WeddingWalk, TheCoupleKissAtTheAltarAndTheBrideWalksOnAlone) {
 }
 
 TEST(WeddingWalk, TheCoupleWearWhatWasBoughtInTheDressUps) {
-    const char* dress = R"("Dress": {"like": "items/dress/bride_piece", "with": {"piece": "Dress", "price": 10}, "at": [0, 0, 15]})";
-    const char* jacket = R"("Jacket": {"like": "items/dress/groom_doors", "with": {"piece": "Jacket", "price": 10}, "at": [-2, 0, 15]})";
+    const char* dress =
+        R"("Dress": {"like": "items/dress/bride_piece", "with": {"piece": "Dress", "price": 10}, "at": [0, 0, 15]})";
+    const char* jacket =
+        R"("Jacket": {"like": "items/dress/groom_doors", "with": {"piece": "Jacket", "price": 10}, "at": [-2, 0, 15]})";
     GameFixture game({
         .loops = {{{"Hers", LevelMode::GirlDress}, {"His", LevelMode::ManDress}, {"Bare", LevelMode::Wedding}}},
         .ownStages = {{"Hers", StraightStage(dress, "", 30)}, {"His", StraightStage(jacket, "", 30)}},

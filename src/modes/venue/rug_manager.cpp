@@ -32,8 +32,9 @@ void RugManager::OpenRug(engine::Vec3 finishPoint) {
     const float distance = std::abs(glm::dot(finishPoint - Owner().Position(), Owner().Forward()));
     const float seconds = distance / openSpeed;
 
-    engine::Tweens::Value(this, 0, distance / perShapeDistance, seconds, [this](float weight) { UnrollTo(weight); })
-        .SetEase(openEase);
+    engine::Tweens::Value(this, 0, distance / perShapeDistance, seconds, [this](float weight) {
+        UnrollTo(weight);
+    }).SetEase(openEase);
 
     engine::Object& roll = cylinder->Owner();
     engine::Tweens::Scale(roll, kSpentRollScale, seconds).SetEase(openEase);

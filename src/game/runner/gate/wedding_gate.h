@@ -63,7 +63,7 @@ private:
     engine::Asset<engine::Material> disableMaterial;
     engine::Color disableColor;
     GroupType groupType = GroupType::Flower;
-    bool useActiveTheme = true;  ///< Otherwise one of the other themes, at random.
+    bool useActiveTheme = true;   ///< Otherwise one of the other themes, at random.
     engine::Ref<RugManager> rug;  ///< Only a Rug gate needs one.
 
     GameTheme themeType = GameTheme::Classic;

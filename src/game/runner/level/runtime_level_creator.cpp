@@ -34,7 +34,8 @@ void RoadData::Describe(engine::Fields<RoadData>& fields) {
 }
 
 void RuntimeLevelCreator::Describe(engine::Fields<RuntimeLevelCreator>& fields) {
-    ENGINE_FIELDS(fields, sampleLevel, weddingPlatform, poolPlatform, idlePlatform, startStage, roadsData, weddingManager);
+    ENGINE_FIELDS(fields, sampleLevel, weddingPlatform, poolPlatform, idlePlatform, startStage, roadsData,
+                  weddingManager);
     fields.AfterLoad(&RuntimeLevelCreator::CheckRoadsData);
 }
 
