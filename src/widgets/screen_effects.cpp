@@ -1,6 +1,7 @@
 #include "widgets/screen_effects.h"
 
 #include "engine/core/random.h"
+#include "engine/core/utf8.h"
 #include "engine/describe/fields.h"
 #include "engine/host/input.h"
 #include "engine/particles/particle_system.h"
@@ -13,10 +14,6 @@ namespace {
 namespace Time = engine::Time;
 
 constexpr float kClosedSunScale = 0.01f;
-
-bool ContinuesCharacter(char utf8Byte) {
-    return (utf8Byte & 0xC0) == 0x80;
-}
 
 }  // namespace
 
@@ -140,9 +137,6 @@ void AnimatedTextWidget::Describe(engine::Fields<AnimatedTextWidget>& fields) {
 void AnimatedTextWidget::OnCreate() {
     textMesh = Owner().Get<engine::Text>();
     fullText = textMesh->text;
-    for (std::size_t end = 0; end <= fullText.size(); ++end) {
-        if (!ContinuesCharacter(fullText[end])) characterEnds.push_back(end);
-    }
     ShowCharacters(0);
 }
 
@@ -158,7 +152,7 @@ void AnimatedTextWidget::StartAnimation() {
 void AnimatedTextWidget::OnFrame() {
     if (!animationStartTime) return;
     const float typingTime = Time::Now() - *animationStartTime - startDelay;
-    if (typingTime <= timePerCharacter * characterEnds.size() + endDelay) {
+    if (typingTime <= timePerCharacter * (engine::Utf8::Length(fullText) + 1) + endDelay) {
         return ShowCharacters(engine::FloorToInt(typingTime / timePerCharacter));
     }
     if (loop) {
@@ -171,8 +165,7 @@ void AnimatedTextWidget::OnFrame() {
 }
 
 void AnimatedTextWidget::ShowCharacters(int count) {
-    const int length = static_cast<int>(characterEnds.size()) - 1;
-    textMesh->text.assign(fullText, 0, characterEnds[engine::Clamp(count, 0, length)]);
+    textMesh->text = engine::Utf8::Prefix(fullText, count);
 }
 
 }  // namespace Vornic::UI::Widgets

@@ -131,7 +131,6 @@ private:
 
     engine::Ref<engine::Text> textMesh;
     std::string fullText;
-    std::vector<std::size_t> characterEnds;  ///< Entry n is the number of bytes in the first n characters.
     std::optional<float> animationStartTime;
 };
 

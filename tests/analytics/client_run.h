@@ -10,6 +10,15 @@
 
 inline constexpr const char* kPassPhrase = "Qe7]kT#x4Lm-9Rv&Z";
 
+/// What the cache folder holds, oldest first.
+inline std::vector<Vornic::Quenfel::Json> CachedEvents(const std::filesystem::path& dataFolder) {
+    std::vector<Vornic::Quenfel::Json> events;
+    for (const auto& batch : Vornic::Quenfel::Caching::FileSystemEventCacher(dataFolder, kPassPhrase).GetEvents({})) {
+        events.insert(events.end(), batch->Events().begin(), batch->Events().end());
+    }
+    return events;
+}
+
 /// A run with the analytics client on and ready to take events, for a player at level 7.
 class ClientRun : public TestRun {
 public:
@@ -40,15 +49,7 @@ public:
     std::filesystem::path CacheFolder() const { return DataFolder() / "QuenfelCache/Events"; }
     bool CacheIsEmpty() const { return std::filesystem::is_empty(CacheFolder()); }
 
-    /// What the cache folder holds, oldest first.
-    std::vector<Vornic::Quenfel::Json> Cached() const {
-        std::vector<Vornic::Quenfel::Json> events;
-        for (const auto& batch :
-             Vornic::Quenfel::Caching::FileSystemEventCacher(DataFolder(), kPassPhrase).GetEvents({})) {
-            events.insert(events.end(), batch->Events().begin(), batch->Events().end());
-        }
-        return events;
-    }
+    std::vector<Vornic::Quenfel::Json> Cached() const { return CachedEvents(DataFolder()); }
 
 private:
     static void RegisterTypes(engine::Registry& registry) {

@@ -1,6 +1,8 @@
 #include "analytics/core/extensions.h"
+#include "analytics/events/event_builder.h"
 #include "analytics/events/unions.h"
 #include "analytics/utilities/device_utils.h"
+#include "analytics/utilities/text_conversion_extensions.h"
 #include "engine/storage/preferences.h"
 #include "tests/analytics/client_run.h"
 
@@ -136,6 +138,19 @@ TEST(AnalyticsRecords, AUnionTakesARecordOrAnyPlainValueAndGivesItBack) {
               "Cannot unmarshal type IapDataUnion");
 }
 
+TEST(EventBuilder, LiftsTheNamesToTheContainerAndGivesNothingOnceReset) {
+    const ClickData click("menu", "start");
+    struct Empty : IAnalyticData {
+        void Describe(Keys&) override {}
+    } container;
+    EventBuilder builder;
+    builder.AddEventData(click).SetContainerData(&container);
+    EXPECT_EQ(builder.ToString(), R"({"event_name":"click","event_schema_version":1,)"
+                                  R"("event_data":{"screen_name":"menu","button_name":"start"}})");
+    builder.Reset();
+    EXPECT_EQ(builder.ToString(), "");
+}
+
 TEST(AnalyticsRecords, ABrokenRuleOrMissingUserDataDropsThatEventAlone) {
     ClientRun run;
     ExpectLoggedError("Cannot marshal type string | GenerateEvent");
@@ -181,6 +196,10 @@ TEST(AnalyticsFacts, NamesAndCodesTakeTheirWireForms) {
                                                          {"a  b", "a_b"}};
     for (const auto& [name, snake] : names) EXPECT_EQ(ToSnakeCase(name), snake);
     EXPECT_EQ(ToSnakeCase(""), nullopt);
+    for (const auto& [given, code] : {std::pair{"EN", "en"}, {"e", "zz"}, {"é", "zz"}, {"Nöd", "nö"}})
+        EXPECT_EQ(TwoLetterCode(given), code);
+    EXPECT_THAT(TextConversionExtensions::StringToBytes("é"), ElementsAre(0xC3, 0xA9));
+    EXPECT_EQ(TextConversionExtensions::ConvertByteToString({{0xC3, 0xA9}}), "é");
     for (const auto& [language, code] : {std::pair{10, "EN"}, {39, "VI"}, {40, "CN"}, {43, "EN"}})
         EXPECT_EQ(LanguageHelper::Get2LetterISOCode(language), code);
 

@@ -97,6 +97,20 @@ TEST_F(EventStream, NothingIsLostToAnAnswerThatConfirmsNothing) {
     EXPECT_EQ(CountLogged("made-up"), 0);
 }
 
+TEST_F(EventStream, WhatAStreamThatIsDownCouldNotTakeArrivesInTheNextRun) {
+    json settings = json::parse(backend.Settings("Warning"));
+    settings["AnalyticsClientSettings"]["streamEndpoint"] = "http://127.0.0.1:1/";
+    ClientRun run(settings.dump());
+    const std::vector<std::string> sent = Click(15);
+    ASSERT_TRUE(run.Connect());
+    ASSERT_TRUE(run.StepUntilInRealTime([&] { return CountLogged("Failed Records Sent") > 0; }));
+
+    run.options.settings = backend.Settings();
+    run.Relaunch();
+    ASSERT_TRUE(run.Connect());
+    EXPECT_EQ(ArrivedOnceDrained(run), sent);
+}
+
 TEST_F(EventStream, ThrottledRecordsAreSentAgainAloneWhileMoreEventsCome) {
     backend.SetMeddler([](json request, const auto& forward) -> std::optional<Answer> {
         if (request["Records"].size() < 2) return std::nullopt;

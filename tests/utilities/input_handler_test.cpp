@@ -1,5 +1,6 @@
 #include "utilities/input/input_handler.h"
 
+#include "engine/scene/scene.h"
 #include "tests/support/test_run.h"
 #include "utilities/register_types.h"
 
@@ -138,6 +139,21 @@ TEST(InputHandler, RaysFollowTheFingerOverACollider) {
     EXPECT_TRUE(InputHandler::DeltaWorldPositionWithRay(delta, hit, 50, scene.wall));
     EXPECT_NEAR(delta.x, moved, 1e-4) << "a miss keeps the last delta";
     EXPECT_FALSE(hit.collider);
+}
+
+TEST(InputHandler, AScreenDragByRayMustBeginOnTheTarget) {
+    for (const auto& [start, drags] : {std::pair{0.0f, true}, {250.0f, false}}) {
+        TouchScene scene;
+        Vec3 delta;
+        engine::RayHit hit;
+        scene.Press({start, 0});
+        EXPECT_FALSE(InputHandler::DeltaScreenPositionWithRay(delta, hit, 50, scene.wall));
+
+        engine::Scene::Find<InputHandler>()->SetEnabled(false);  // or its own step would take the movement
+        scene.MoveTo({20, 0});
+        EXPECT_EQ(InputHandler::DeltaScreenPositionWithRay(delta, hit, 50, scene.wall), drags);
+        EXPECT_EQ(delta.x, drags ? 20 : 0);
+    }
 }
 
 }  // namespace

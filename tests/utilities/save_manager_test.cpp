@@ -1,5 +1,7 @@
 #include "utilities/save/save_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/crypto/crypto.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/test_run.h"
@@ -251,6 +253,35 @@ TEST(SaveSystemDeserializer, TakesWhatEarlierVersionsStored) {
     EXPECT_EQ(Deserialize<float>(Serialize(-INFINITY)), -INFINITY);
     EXPECT_EQ(Deserialize<std::string>(Serialize(std::string("a\xFF"))), "a\uFFFD");
     EXPECT_THROW(Deserialize<Guest>(R"({"age":)"), std::invalid_argument);
+}
+
+TEST(SaveSystemDeserializer, AListKeepsNothingOfTheElementsItReplaces) {
+    std::vector<Guest> guests{{.name = "Ann", .partner = "Bo"}};
+    SaveSystemDeserializer::DeserializeObject(R"([{"name":"Cy"}])", engine::ValueTypeOf<std::vector<Guest>>(), &guests);
+    EXPECT_EQ(Serialize(guests), R"([{"name":"Cy","age":30,"course":0}])");
+}
+
+TEST(SaveSystemDeserializer, APrimitiveNeedsANodeThatFitsIt) {
+    using namespace SaveSystemDeserializer;
+    EXPECT_EQ(DeserializeToByte(Node("255")), 255);
+    EXPECT_FALSE(DeserializeToByte(Node(256)));
+    EXPECT_FALSE(DeserializeToInt(Node(2.5)));
+    EXPECT_FALSE(DeserializeToBool(Node("true")));
+    EXPECT_FALSE(DeserializeVector2(Node::array()));
+}
+
+struct Waiter {
+    static void Describe(engine::Fields<Waiter>& fields) { ENGINE_FIELDS(fields, name, age); }
+
+    std::string name;
+    float age = 1;
+};
+
+TEST(SaveManager, CopiesTheFieldsThatAgreeInNameAndType) {
+    const Guest guest{.name = "Ann"};
+    Waiter waiter;
+    SaveManager::CopyObject(TypeOf<Guest>(), &guest, TypeOf<Waiter>(), &waiter);
+    EXPECT_EQ(Serialize(waiter), R"({"name":"Ann","age":1})");
 }
 
 }  // namespace

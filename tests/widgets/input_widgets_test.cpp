@@ -43,6 +43,18 @@ TEST(ImageToggle, ShowsItsValueWhetherTappedOrSetWhileSwitchedOff) {
     EXPECT_EQ(image.ShownSprite()->name, "sprites/ui/switch_off");
 }
 
+TEST(GenericToggle, SwitchesUnderTheFingerUnlessDisabled) {
+    WidgetScene<GenericToggle> scene("ui/check_box");
+    const bool wasOn = scene.widget->IsOn();
+    scene.Tap(scene.kCenter);
+    EXPECT_NE(scene.widget->IsOn(), wasOn);
+
+    scene.widget->SetInteractable(false);
+    scene.Tap(scene.kCenter);
+    EXPECT_NE(scene.widget->IsOn(), wasOn);
+    EXPECT_EQ(scene.ImageOf("Widget").ShownSprite()->name, "sprites/ui/button_grey");
+}
+
 TEST(UpgradeButton, TakesNoTapsAndSwapsItsIconsWhileUnaffordable) {
     WidgetScene<UpgradeButton> scene("widgets/upgrade_button");
     scene.Count(scene.widget->button->onClick);

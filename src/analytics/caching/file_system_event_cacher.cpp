@@ -75,6 +75,11 @@ void FileSystemEventCacher::FetchCachedFiles() {
     }
 }
 
+int FileSystemEventCacher::MaxEventCountInFile() {
+    const std::lock_guard guard(lock);
+    return _maxEventCountInFile;
+}
+
 void FileSystemEventCacher::SetMaxEventCountInFile(int count) {
     const std::lock_guard guard(lock);
     _maxEventCountInFile = count;

@@ -27,6 +27,7 @@ public:
     FileSystemEventCacher(const std::filesystem::path& dataFolder, std::string_view passPhrase);
 
     /// A file is closed once it holds more than this.
+    int MaxEventCountInFile();
     void SetMaxEventCountInFile(int count);
 
     void CacheEvent(const Json& event) override;

@@ -59,4 +59,12 @@ struct Identifications : WireObject {
     OptionalText StoreLoginId;
 };
 
+/// Scratch values, which have no keys and never travel.
+struct TestData {
+    struct Identification {
+        Text name;
+        Text id;
+    };
+};
+
 }  // namespace Vornic::Quenfel::Events::Data

@@ -17,6 +17,12 @@ struct LevelData : EventRecord {
     OptionalText ProgressDetail;
 };
 
+namespace Serialize {
+inline std::string ToJson(const LevelData& self) {
+    return self.ToJson();
+}
+}  // namespace Serialize
+
 /// A step of a tutorial.
 struct TutorialData : EventRecord {
     TutorialData() : EventRecord("tutorial", UserDataKind::UserData) {}

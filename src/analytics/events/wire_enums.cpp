@@ -19,16 +19,16 @@ constexpr Texts kProgressTypes{"start", "finish", "fail", "skip"};
 constexpr Texts kUpgradeTypes{"bundle", "career", "collection", "currency", "detected_from_data", "iap"};
 constexpr Texts kReachabilities{"not_reachable", "carrier", "wifi"};
 
-constexpr WireTextConverter GameTypeConverter{"GameType", kGameTypes};
-constexpr WireTextConverter MarketNameConverter{"MarketName", kMarkets};
-constexpr WireTextConverter AdTypeConverter{"AdType", kAdTypes};
-constexpr WireTextConverter ATTStatusConverter{"AttStatus", kATTStatuses};
-constexpr WireTextConverter DiffTypeConverter{"DiffType", kDiffTypes};
-constexpr WireTextConverter ProgressTypeConverter{"ProgressType", kProgressTypes};
-constexpr WireTextConverter UpgradeTypeConverter{"UpgradeType", kUpgradeTypes};
-constexpr WireTextConverter NetworkReachabilityConverter{"NetworkReachability", kReachabilities};
-
 }  // namespace
+
+const WireTextConverter GameTypeConverter{"GameType", kGameTypes};
+const WireTextConverter MarketNameConverter{"MarketName", kMarkets};
+const WireTextConverter AdTypeConverter{"AdType", kAdTypes};
+const WireTextConverter ATTStatusConverter{"AttStatus", kATTStatuses};
+const WireTextConverter DiffTypeConverter{"DiffType", kDiffTypes};
+const WireTextConverter ProgressTypeConverter{"ProgressType", kProgressTypes};
+const WireTextConverter UpgradeTypeConverter{"UpgradeType", kUpgradeTypes};
+const WireTextConverter NetworkReachabilityConverter{"NetworkReachability", kReachabilities};
 
 std::string_view WireTextConverter::WriteJson(int value) const {
     if (value < 0 || value >= std::ssize(texts)) throw WireError(Direction::Write, typeName);
@@ -40,16 +40,5 @@ int WireTextConverter::ReadJson(std::string_view text) const {
     if (found == texts.end()) throw WireError(Direction::Read, typeName);
     return static_cast<int>(found - texts.begin());
 }
-
-// clang-format off
-const WireTextConverter& ConverterOf(GameType) { return GameTypeConverter; }
-const WireTextConverter& ConverterOf(MarketName) { return MarketNameConverter; }
-const WireTextConverter& ConverterOf(AdType) { return AdTypeConverter; }
-const WireTextConverter& ConverterOf(ATTStatus) { return ATTStatusConverter; }
-const WireTextConverter& ConverterOf(DiffType) { return DiffTypeConverter; }
-const WireTextConverter& ConverterOf(ProgressType) { return ProgressTypeConverter; }
-const WireTextConverter& ConverterOf(UpgradeType) { return UpgradeTypeConverter; }
-const WireTextConverter& ConverterOf(engine::Reachability) { return NetworkReachabilityConverter; }
-// clang-format on
 
 }  // namespace Vornic::Quenfel::Events::JSONConverters

@@ -29,14 +29,19 @@ struct WireTextConverter {
     std::span<const std::string_view> texts;
 };
 
-const WireTextConverter& ConverterOf(GameType);
-const WireTextConverter& ConverterOf(MarketName);
-const WireTextConverter& ConverterOf(AdType);
-const WireTextConverter& ConverterOf(ATTStatus);
-const WireTextConverter& ConverterOf(DiffType);
-const WireTextConverter& ConverterOf(ProgressType);
-const WireTextConverter& ConverterOf(UpgradeType);
-const WireTextConverter& ConverterOf(engine::Reachability);
+extern const WireTextConverter GameTypeConverter, MarketNameConverter, AdTypeConverter, ATTStatusConverter,
+    DiffTypeConverter, ProgressTypeConverter, UpgradeTypeConverter, NetworkReachabilityConverter;
+
+// clang-format off
+inline const WireTextConverter& ConverterOf(GameType) { return GameTypeConverter; }
+inline const WireTextConverter& ConverterOf(MarketName) { return MarketNameConverter; }
+inline const WireTextConverter& ConverterOf(AdType) { return AdTypeConverter; }
+inline const WireTextConverter& ConverterOf(ATTStatus) { return ATTStatusConverter; }
+inline const WireTextConverter& ConverterOf(DiffType) { return DiffTypeConverter; }
+inline const WireTextConverter& ConverterOf(ProgressType) { return ProgressTypeConverter; }
+inline const WireTextConverter& ConverterOf(UpgradeType) { return UpgradeTypeConverter; }
+inline const WireTextConverter& ConverterOf(engine::Reachability) { return NetworkReachabilityConverter; }
+// clang-format on
 
 }  // namespace JSONConverters
 }  // namespace Vornic::Quenfel::Events

@@ -75,10 +75,12 @@ PutRecordsResult DataStreamClient::PutRecords(const std::string& streamName, std
         for (const StreamRecord& record : part) body["Records"].push_back(RecordBody(record));
 
         json answer = Call(Service::Stream, "PutRecords", body, stop);
-        for (const json& each : answer["Records"]) result.shardIds.push_back(TextAt(each, "ShardId"));
+        int withoutShard = 0;
+        for (const json& each : answer["Records"]) {
+            if (result.shardIds.emplace_back(TextAt(each, "ShardId")).empty()) ++withoutShard;
+        }
         const json& failed = answer["FailedRecordCount"];
-        result.failedRecordCount +=
-            failed.is_number_integer() ? failed.get<int>() : std::ranges::count(result.shardIds, "");
+        result.failedRecordCount += failed.is_number_integer() ? failed.get<int>() : withoutShard;
     }
     return result;
 }

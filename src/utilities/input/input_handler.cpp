@@ -43,13 +43,6 @@ Vec2 ClampLength(Vec2 vector, float longest) {
     return glm::length(vector) > longest ? engine::Normalized(vector) * longest : vector;
 }
 
-/// Leaves a zeroed record on a miss.
-bool Cast(RayHit& hit, float distance, const InputHandler::RayTarget& target) {
-    const std::optional<RayHit> found = InputHandler::RaycastWithMousePosition(distance, target);
-    hit = found.value_or(RayHit{});
-    return found.has_value();
-}
-
 }  // namespace
 
 void InputHandler::Describe(engine::Fields<InputHandler>& fields) {
@@ -249,8 +242,14 @@ std::optional<RayHit> InputHandler::RaycastWithMousePosition(float distance, Ray
     return engine::Physics::Raycast(ray, distance, *std::get<engine::Ref<engine::Collider>>(target));
 }
 
+bool InputHandler::RaycastWithMousePosition(Vec2 offset, RayHit& hit, float distance, RayTarget target) {
+    const std::optional<RayHit> found = RaycastWithMousePosition(distance, target, offset);
+    hit = found.value_or(RayHit{});
+    return found.has_value();
+}
+
 bool InputHandler::DeltaWorldPositionWithRay(Vec3& delta, RayHit& hit, float distance, RayTarget target) {
-    const bool isHit = Cast(hit, distance, target);
+    const bool isHit = RaycastWithMousePosition({}, hit, distance, target);
     if (isHit && GetMouseButtonDown()) state->firstRayWorldPosition = hit.point;
     if (isHit && GetMouseButton()) state->lastRayWorldPosition = hit.point;
     const bool isDragging = isHit || GetMouseButton();
@@ -260,7 +259,7 @@ bool InputHandler::DeltaWorldPositionWithRay(Vec3& delta, RayHit& hit, float dis
 
 bool InputHandler::DeltaWorldPositionWithRayForFrame(Vec3& delta, RayHit& hit, float distance, RayTarget target) {
     delta = {};
-    if (!Cast(hit, distance, target)) return false;
+    if (!RaycastWithMousePosition({}, hit, distance, target)) return false;
     if (GetMouseButtonDown()) state->firstRayWorldPosition = state->lastRayWorldPosition = hit.point;
     delta = hit.point - std::exchange(state->lastRayWorldPosition, hit.point);
     return !GetMouseButtonDown();
@@ -268,7 +267,8 @@ bool InputHandler::DeltaWorldPositionWithRayForFrame(Vec3& delta, RayHit& hit, f
 
 bool InputHandler::DeltaScreenPositionWithRay(Vec3& delta, RayHit& hit, float distance, RayTarget target) {
     delta = {};
-    if (Cast(hit, distance, target) && GetMouseButtonDown()) state->isActiveDeltaScreenPositionWithRay = true;
+    if (RaycastWithMousePosition({}, hit, distance, target) && GetMouseButtonDown())
+        state->isActiveDeltaScreenPositionWithRay = true;
     if (!state->isActiveDeltaScreenPositionWithRay || !engine::Input::FirstTouch()) return false;
     const Vec3 point = GetMousePosition();
     if (GetMouseButtonDown()) state->firstMousePosition = state->lastMousePosition = point;

@@ -64,6 +64,9 @@ public:
     static engine::Ray RayForRaycastWithMousePosition(engine::Vec2 offset = {});
     static std::optional<engine::RayHit> RaycastWithMousePosition(float distance, RayTarget target = engine::kAllLayers,
                                                                   engine::Vec2 offset = {});
+    /// The older form, which leaves a zeroed record on a miss.
+    static bool RaycastWithMousePosition(engine::Vec2 offset, engine::RayHit& hit, float distance,
+                                         RayTarget target = engine::kAllLayers);
     /// How far the hit point has moved since the press. A held finger that misses keeps the last delta.
     static bool DeltaWorldPositionWithRay(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);
     /// How far the hit point has moved since the last call.

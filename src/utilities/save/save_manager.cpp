@@ -12,6 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "utilities/save/save_system_deserializer.h"
 #include "utilities/save/save_system_serializer.h"
+#include "utilities/save/stored_forms.h"
 
 namespace Vornic::Utility::GenericUtilities {
 namespace {
@@ -242,7 +243,8 @@ void SaveManager::CacheSaveClassDefaults() {
     for (const TypeInfo* type : SaveClassList()) {
         for (const FieldInfo& field : type->fields) {
             if (!field.staticAddress) continue;
-            const std::shared_ptr<void>& cached = state->cacheDefaultValues[&field] = field.type->make();
+            const std::shared_ptr<void>& cached = state->cacheDefaultValues[&field] =
+                SaveSystemDeserializer::DeserializeForCache(*field.type);
             field.Get(nullptr, cached.get());
         }
     }
@@ -261,6 +263,14 @@ void SaveManager::ResetField(const FieldInfo& field) {
 
 void SaveManager::ChangeFieldValue(const FieldInfo& field, const void* value) {
     field.Set(nullptr, value);
+}
+
+void SaveManager::CopyObject(const TypeInfo& sourceType, const void* source, const TypeInfo& targetType, void* target) {
+    for (const FieldInfo& from : sourceType.fields) {
+        const void* value = SavedAddress(from, const_cast<void*>(source));
+        const auto to = std::ranges::find(targetType.fields, from.name, &FieldInfo::name);
+        if (value && to != targetType.fields.end() && to->type == from.type) to->Set(target, value);
+    }
 }
 
 // Texts.

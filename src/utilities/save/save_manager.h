@@ -65,6 +65,10 @@ public:
     /// `value` points at a value of the field's type.
     static void ChangeFieldValue(const engine::FieldInfo& field, const void* value);
 
+    /// Copies each field of the source to the target's field of the same name and type.
+    static void CopyObject(const engine::TypeInfo& sourceType, const void* source, const engine::TypeInfo& targetType,
+                           void* target);
+
     // The texts themselves; empty where nothing is stored. A failure throws.
     static std::string Load(const std::string& key);
     static void Save(const std::string& key, std::string_view json);

@@ -11,7 +11,6 @@ namespace {
 
 using engine::ValueKind;
 using engine::ValueType;
-using Node = nlohmann::json;
 
 /// Stored text has raw control characters inside strings, and may have a comma before a closing brace.
 std::string ToStrictJson(std::string_view text) {
@@ -52,9 +51,6 @@ std::string TextOf(const Node& node) {
     return node.is_string() ? node.get<std::string>() : node.dump();
 }
 
-// Each reader says whether the node gave a value; when not, it leaves the target as it was.
-bool Read(const Node& node, const ValueType& type, void* value);
-
 template <class T>
 bool Store(void* target, T value) {
     *static_cast<T*>(target) = std::move(value);
@@ -70,16 +66,6 @@ bool DeserializeToPrimitive(const Node& node, void* value) {
     return error == std::errc() && stop == end && Store(value, number);
 }
 
-bool DeserializeToEnum(const Node& node, const engine::EnumInfo& enumeration, void* value) {
-    if (DeserializeToPrimitive<int>(node, value)) return true;
-    const std::string text = TextOf(node);
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    for (const engine::EnumInfo::Member& member : enumeration.members) {
-        if (std::ranges::equal(member.name, text, {}, lower, lower)) return Store(value, member.value);
-    }
-    throw std::invalid_argument(fmt::format("\"{}\" is not a member of {}", text, enumeration.name));
-}
-
 bool DeserializeDate(const Node& node, void* value) {
     using engine::DateTime;
     std::int64_t binary = 0;
@@ -90,61 +76,31 @@ bool DeserializeDate(const Node& node, void* value) {
 }
 
 /// A missing component is 0.
-void DeserializeComponents(const Node& node, ValueKind kind, void* value) {
-    ForEachComponent(kind, value, [&](const char* name, float& part) {
-        if (!DeserializeToPrimitive<float>(Member(node, name), &part)) part = 0;
-    });
-}
-
-void DeserializeBounds(const Node& node, engine::Bounds& bounds) {
-    DeserializeComponents(Member(node, "center"), ValueKind::Vec3, &bounds.center);
-    DeserializeComponents(Member(node, "extents"), ValueKind::Vec3, &bounds.extents);
-}
-
-void DeserializeToCustom(const Node& node, const engine::TypeInfo& type, void* instance) {
-    for (const engine::FieldInfo& field : type.fields) {
-        if (void* value = SavedAddress(field, instance)) Read(Member(node, field.name), *field.type, value);
-    }
-}
-
-bool ReadMembers(const Node& node, const ValueType& type, void* value) {
+bool DeserializeComponents(const Node& node, ValueKind kind, void* value) {
     if (!node.is_object()) return false;
-    if (type.kind == ValueKind::Record) {
-        DeserializeToCustom(node, type.record(), value);
-    } else if (type.kind == ValueKind::Bounds) {
-        DeserializeBounds(node, *static_cast<engine::Bounds*>(value));
-    } else {
-        DeserializeComponents(node, type.kind, value);
-    }
+    ForEachComponent(kind, value,
+                     [&](const char* name, float& part) { part = DeserializeToFloat(Member(node, name)).value_or(0); });
     return true;
 }
 
-bool DeserializeToList(const Node& node, const ValueType& type, void* list) {
-    const std::size_t size = node.is_array() ? node.size() : 0;
-    type.resize(list, size);
-    for (std::size_t i = 0; i < size; ++i) Read(node[i], type.element(), type.at(list, i));
-    return true;
-}
-
-bool DeserializeToDictionary(const Node& node, const ValueType& type, void* map) {
-    type.resize(map, 0);
-    if (!node.is_object()) return true;
-    const std::shared_ptr<void> key = type.key().make();
-    for (const auto& [name, entry] : node.items()) {
-        if (Read(Node(name), type.key(), key.get())) Read(entry, type.element(), type.insert(map, key.get()));
-    }
-    return true;
+bool DeserializeCenterAndExtents(const Node& node, void* bounds) {
+    const auto vector = [&](const char* name) {
+        return DeserializeVector3(Member(node, name)).value_or(engine::Vec3());
+    };
+    return node.is_object() && Store(bounds, engine::Bounds{vector("center"), vector("extents")});
 }
 
 bool DeserializeToOptional(const Node& node, const ValueType& type, void* optional) {
     const std::size_t oldSize = type.size(optional);
     if (oldSize == 0) type.resize(optional, 1);
-    if (Read(node, type.element(), type.at(optional, 0))) return true;
+    if (DeserializeToObject(node, type.element(), type.at(optional, 0))) return true;
     if (oldSize == 0) type.resize(optional, 0);
     return false;
 }
 
-bool Read(const Node& node, const ValueType& type, void* value) {
+}  // namespace
+
+bool DeserializeToObject(const Node& node, const ValueType& type, void* value) {
     if (node.is_null()) return false;
     switch (type.kind) {
         case ValueKind::Bool: return node.is_boolean() && Store(value, node.get<bool>());
@@ -160,30 +116,71 @@ bool Read(const Node& node, const ValueType& type, void* value) {
         case ValueKind::Vec4:
         case ValueKind::Quat:
         case ValueKind::Color:
-        case ValueKind::Rect:
-        case ValueKind::Bounds:
-        case ValueKind::Record: return ReadMembers(node, type, value);
-        case ValueKind::List: return DeserializeToList(node, type, value);
-        case ValueKind::Map: return DeserializeToDictionary(node, type, value);
+        case ValueKind::Rect: return DeserializeComponents(node, type.kind, value);
+        case ValueKind::Bounds: return DeserializeCenterAndExtents(node, value);
+        case ValueKind::Record: return DeserializeToCustom(node, type.record(), value);
+        case ValueKind::List: return DeserializeToIList(node, type, value);
+        case ValueKind::Map: return DeserializeToIDictionary(node, type, value);
         case ValueKind::Optional: return DeserializeToOptional(node, type, value);
         default: return false;
     }
 }
 
-}  // namespace
+bool DeserializeToEnum(const Node& node, const engine::EnumInfo& enumeration, void* value) {
+    if (DeserializeToPrimitive<int>(node, value)) return true;
+    const std::string text = TextOf(node);
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const engine::EnumInfo::Member& member : enumeration.members) {
+        if (std::ranges::equal(member.name, text, {}, lower, lower)) return Store(value, member.value);
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a member of {}", text, enumeration.name));
+}
+
+bool DeserializeToCustom(const Node& node, const engine::TypeInfo& type, void* instance) {
+    if (!node.is_object()) return false;
+    for (const engine::FieldInfo& field : type.fields) {
+        if (void* value = SavedAddress(field, instance))
+            DeserializeToObject(Member(node, field.name), *field.type, value);
+    }
+    return true;
+}
+
+bool DeserializeToIList(const Node& node, const ValueType& type, void* list) {
+    const std::size_t size = node.is_array() ? node.size() : 0;
+    type.resize(list, 0);
+    type.resize(list, size);
+    for (std::size_t i = 0; i < size; ++i) DeserializeToObject(node[i], type.element(), type.at(list, i));
+    return true;
+}
+
+bool DeserializeToIDictionary(const Node& node, const ValueType& type, void* map) {
+    type.resize(map, 0);
+    if (!node.is_object()) return true;
+    const std::shared_ptr<void> key = type.key().make();
+    for (const auto& [name, entry] : node.items()) {
+        if (DeserializeToObject(Node(name), type.key(), key.get()))
+            DeserializeToObject(entry, type.element(), type.insert(map, key.get()));
+    }
+    return true;
+}
+
+std::optional<std::uint8_t> DeserializeToByte(const Node& node) {
+    std::uint8_t value = 0;
+    return DeserializeToPrimitive<std::uint8_t>(node, &value) ? std::optional(value) : std::nullopt;
+}
 
 void Deserialize(std::string_view jsonString, const engine::TypeInfo& type) {
     const Node root = Parse(jsonString);
     if (!root.is_object()) throw std::invalid_argument("jsonString is not a JSON object");
     // A trial on throwaway values comes first, so that a fault leaves the class untouched.
     for (const engine::FieldInfo& field : type.fields) {
-        if (field.staticAddress) Read(Member(root, field.name), *field.type, field.type->make().get());
+        if (field.staticAddress) DeserializeToObject(Member(root, field.name), *field.type, field.type->make().get());
     }
     DeserializeToCustom(root, type, nullptr);
 }
 
 void DeserializeObject(std::string_view jsonString, const ValueType& type, void* value) {
-    Read(Parse(jsonString), type, value);
+    DeserializeToObject(Parse(jsonString), type, value);
 }
 
 }  // namespace Vornic::Utility::GenericUtilities::SaveSystemDeserializer

@@ -17,15 +17,16 @@ public:
     void Add(std::string value) {
         if (!value.empty()) items.push_back(std::move(value));
     }
-    void Add(std::string_view quotedName, std::string_view value) {
-        if (!value.empty()) Add(fmt::format("{}:{}", quotedName, value));
-    }
     std::string AsArray() const { return fmt::format("[{}]", fmt::join(items, ",")); }
     std::string AsObject() const { return fmt::format("{{{}}}", fmt::join(items, ",")); }
 
 private:
     std::vector<std::string> items;
 };
+
+std::string Member(std::string_view quotedName, std::string_view value) {
+    return quotedName.empty() || value.empty() ? "" : fmt::format("{}:{}", quotedName, value);
+}
 
 template <class T>
 const T& As(const void* value) {
@@ -54,33 +55,42 @@ std::string SerializeDate(engine::DateTime date) {
 
 std::string SerializeComponents(ValueKind kind, void* value) {
     Items members;
-    ForEachComponent(kind, value,
-                     [&](const char* name, float part) { members.Add(SerializeString(name), SerializeReal(part)); });
+    ForEachComponent(kind, value, [&](const char* name, float part) {
+        members.Add(Member(SerializeString(name), SerializeReal(part)));
+    });
     return members.AsObject();
-}
-
-std::string SerializeBounds(const engine::Bounds& bounds) {
-    return fmt::format(R"({{"center":{},"extents":{}}})", Serialize(bounds.center), Serialize(bounds.extents));
-}
-
-std::string SerializeEnumerable(const ValueType& type, void* list) {
-    Items elements;
-    for (std::size_t i = 0; i < type.size(list); ++i) elements.Add(SerializeObject(type.element(), type.at(list, i)));
-    return elements.AsArray();
 }
 
 std::string SerializeDictionary(const ValueType& type, void* map) {
     Items entries;
-    type.forEach(map, [&](const void* key, void* value) {
-        const std::string keyText = SerializeObject(type.key(), key);
-        if (keyText.empty()) return;
-        entries.Add(keyText.front() == '"' ? keyText : SerializeString(keyText),
-                    SerializeObject(type.element(), value));
-    });
+    type.forEach(map, [&](const void* key, void* value) { entries.Add(SerializeDictionaryEntry(type, key, value)); });
     return entries.AsObject();
 }
 
 }  // namespace
+
+std::string SerializeBounds(const engine::Bounds& bounds) {
+    return fmt::format(R"({{"center":{},"extents":{}}})", SerializeVector3(bounds.center),
+                       SerializeVector3(bounds.extents));
+}
+
+std::string SerializeEnumerable(const ValueType& type, const void* list) {
+    Items elements;
+    for (std::size_t i = 0; i < type.size(list); ++i) {
+        elements.Add(SerializeObject(type.element(), type.at(const_cast<void*>(list), i)));
+    }
+    return elements.AsArray();
+}
+
+std::string SerializeDictionaryEntry(const ValueType& dictionary, const void* key, const void* value) {
+    std::string name = SerializeObject(dictionary.key(), key);
+    if (!name.empty() && name.front() != '"') name = SerializeString(name);
+    return Member(name, SerializeObject(dictionary.element(), value));
+}
+
+std::string SerializeField(const void* value, const engine::FieldInfo& field) {
+    return Member(SerializeString(field.name), SerializeObject(*field.type, value));
+}
 
 std::string SerializeObject(const ValueType& type, const void* value) {
     void* const walkable = const_cast<void*>(value);  // descriptions have one way in, for reading and writing
@@ -101,7 +111,7 @@ std::string SerializeObject(const ValueType& type, const void* value) {
         case ValueKind::Rect: return SerializeComponents(type.kind, walkable);
         case ValueKind::Bounds: return SerializeBounds(As<engine::Bounds>(value));
         case ValueKind::Record: return SerializeFields(type.record(), value);
-        case ValueKind::List: return SerializeEnumerable(type, walkable);
+        case ValueKind::List: return SerializeEnumerable(type, value);
         case ValueKind::Map: return SerializeDictionary(type, walkable);
         case ValueKind::Optional: return type.size(value) ? SerializeObject(type.element(), type.at(walkable, 0)) : "";
         default: return "";
@@ -112,7 +122,7 @@ std::string SerializeFields(const engine::TypeInfo& type, const void* instance) 
     Items members;
     for (const engine::FieldInfo& field : type.fields) {
         if (const void* value = SavedAddress(field, const_cast<void*>(instance))) {
-            members.Add(SerializeString(field.name), SerializeObject(*field.type, value));
+            members.Add(SerializeField(value, field));
         }
     }
     return members.AsObject();

@@ -4,9 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_static.h"
+#include "engine/core/utf8.h"
 
 namespace Vornic::Utility::GenericUtilities::BotManager {
 namespace {
+
+using namespace engine::Utf8;
 
 constexpr int kShortestName = 3;
 constexpr int kLongestName = 10;
@@ -19,21 +22,6 @@ engine::RunStatic<std::vector<std::string>> botNames;
 
 bool Chance(int percent) {
     return engine::Random().Range(0, 100) < percent;
-}
-
-/// In UTF-8.
-bool StartsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
-int Length(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
-}
-
-std::string Cut(std::string text, int length) {
-    const auto end = std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && length-- == 0; });
-    text.erase(end, text.end());
-    return text;
 }
 
 void AppendDigits(std::string& name, int count, int lowest) {
@@ -49,7 +37,7 @@ void SpellWithDigits(std::string& name) {
 
 std::string Fragment(const std::string& name, int length) {
     if (Length(name) <= length) return name;
-    return Cut(Chance(50) ? Reverse(name) : name, length);
+    return std::string(Prefix(Chance(50) ? Reverse(name) : name, length));
 }
 
 std::string BlendWithAnother(const std::string& first) {
@@ -88,7 +76,7 @@ std::string GetRandomBotName() {
     if (botNames->empty()) return {};
     const bool isPlain = Chance(kPlainNamePercent);
     const std::string& first = engine::Random().Pick(*botNames);
-    std::string name = isPlain ? Cut(first, kLongestName) : BlendWithAnother(first);
+    std::string name = isPlain ? std::string(Prefix(first, kLongestName)) : BlendWithAnother(first);
     AppendDigits(name, kShortestName - Length(name), 0);
     name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
     return name;
