@@ -1,7 +1,16 @@
 #include "game/register_types.h"
 
 #include "engine/describe/registry.h"
+#include "idle/ad_items/cash_idle_ad_item.h"
+#include "idle/ad_items/otopark_idle_ad_item.h"
+#include "idle/ad_items/pet_idle_ad_item.h"
 #include "idle/count_down_idle_area.h"
+#include "idle/extras/dog.h"
+#include "idle/extras/garage.h"
+#include "idle/extras/idle_cake_area.h"
+#include "idle/extras/idle_car_area.h"
+#include "idle/extras/multiplier.h"
+#include "idle/extras/multiplier_button.h"
 #include "idle/house/idle_house.h"
 #include "idle/house/idle_manager.h"
 #include "idle/house/idle_upgrade_item.h"
@@ -17,4 +26,8 @@ void Game::RegisterIdleTypes(engine::Registry& registry) {
     registry.Add<IdleManager, IdleHouse, IdleUpgradeItem, UpgradeItemCounter, CountDownIdleArea>();
     registry.Add<SagaManager, SagaRoadGenerator, SagaRoad, SagaNode, SagaDoor>();
     registry.Add<IdleController, IdleStackManager, MoneySpline>();
+    registry.Add<Idle::IdleUpgradeWithAd, Idle::AdItems::CashIdleAdItem, Idle::AdItems::OtoparkIdleAdItem,
+                 Idle::AdItems::PetIdleAdItem>();
+    registry.Add<Multiplier, MultiplierButton, Dog, DogType, IdleCakeArea>();
+    registry.Add<Garage, Idle::IdleCarArea, CarAdItem, CarManagerForIdle>();
 }

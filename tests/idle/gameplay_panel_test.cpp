@@ -8,24 +8,13 @@
 #include "game/screens/menu_panel.h"
 #include "idle/hud/rewarded_offer_popup.h"
 #include "idle/hud/rewarded_panel.h"
-#include "marketing/core/ui/dummy_ads.h"
-#include "tests/game/game_fixture.h"
+#include "tests/idle/idle_fixture.h"
 #include "widgets/currency_hud_widget.h"
 
 namespace {
 
 using Game::Idle::RewardedInfo;
 using testing::ElementsAre;
-using Vornic::MarketingSDK::Core::UI::DummyRewardedAd;
-
-enum Answer { Decline, LeaveTheAd, WatchTheAd };
-
-void Give(Answer answer, GameFixture& game, engine::Ref<engine::Button> watch, engine::Ref<engine::Button> close) {
-    game.Press(answer == Decline ? close : watch);
-    if (answer == LeaveTheAd) game.Press(game.Find<DummyRewardedAd>().closeButton);
-    if (answer == WatchTheAd) game.Press(game.Find<DummyRewardedAd>().claimButton);
-    game.Step();
-}
 
 struct Goods : engine::Tracked, Game::Idle::IPayableWithAd {
     void OnAdsFail() override { endings.push_back("failed"); }

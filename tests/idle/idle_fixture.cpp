@@ -1,6 +1,9 @@
 #include "tests/idle/idle_fixture.h"
 
 #include "engine/physics/collider.h"
+#include "marketing/core/ui/dummy_ads.h"
+
+using Vornic::MarketingSDK::Core::UI::DummyRewardedAd;
 
 namespace {
 
@@ -10,6 +13,13 @@ GameSetup WithRoad(GameSetup setup) {
 }
 
 }  // namespace
+
+void Give(Answer answer, GameFixture& game, engine::Ref<engine::Button> watch, engine::Ref<engine::Button> close) {
+    game.Press(answer == Decline ? close : watch);
+    if (answer == LeaveTheAd) game.Press(game.Find<DummyRewardedAd>().closeButton);
+    if (answer == WatchTheAd) game.Press(game.Find<DummyRewardedAd>().claimButton);
+    game.Step();
+}
 
 IdleVisit::IdleVisit(GameSetup visitSetup) : GameFixture(WithRoad(std::move(visitSetup))) {
     Arrive();

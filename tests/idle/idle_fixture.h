@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/ui/controls.h"
 #include "idle/house/idle_house.h"
 #include "idle/house/idle_manager.h"
 #include "idle/house/idle_upgrade_item.h"
 #include "tests/game/game_fixture.h"
+
+enum Answer { Decline, LeaveTheAd, WatchTheAd };
+
+/// Answers the offer that has these two buttons.
+void Give(Answer answer, GameFixture& game, engine::Ref<engine::Button> watch, engine::Ref<engine::Button> close);
 
 /// The real game, with its walker just arrived in the idle area after a bare road.
 class IdleVisit : public GameFixture {

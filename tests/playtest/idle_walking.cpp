@@ -9,6 +9,7 @@
 #include "game/runner/player/player_manager.h"
 #include "game/save/level_save_data.h"
 #include "idle/count_down_idle_area.h"
+#include "idle/extras/multiplier_button.h"
 #include "idle/house/idle_house.h"
 #include "idle/house/idle_manager.h"
 #include "idle/house/idle_upgrade_item.h"
@@ -24,6 +25,8 @@ constexpr float kSecondsInRoom = 0.5f;
 constexpr int kOnePayment = 70;
 /// Whoever came along the road stays at its end.
 constexpr float kClearOfRoad = 5;
+/// What has just been unlocked may spring up across it.
+constexpr float kSecondsForAWay = 2;
 constexpr float kNearEnough = 0.6f;
 constexpr float kJoystickInches = 0.3f;
 
@@ -101,6 +104,7 @@ void IdleWalking::Plan() {
 
 void IdleWalking::PlanPads() {
     std::vector<engine::Vec3> spots;
+    AddPads<MultiplierButton>(spots);
     AddPads<CountDownIdleArea>(spots);
 
     // Each level goes on where the one before left off, so that every pad has its turn.
@@ -131,7 +135,10 @@ void IdleWalking::PlanDoor() {
 
 bool IdleWalking::WalkTo(Finger& finger, engine::Vec3 place) {
     const engine::Vec3 here = Walker().Owner().Position();
-    if (way.empty()) way = FindWay(Area().Owner(), Walker().Owner(), place);
+    if (way.empty() || engine::Time::Now() - wayFoundAt > kSecondsForAWay) {
+        way = FindWay(Area().Owner(), Walker().Owner(), place);
+        wayFoundAt = engine::Time::Now();
+    }
 
     const auto isNear = [&](engine::Vec3 point) { return glm::length(engine::Flat(point - here)) < kNearEnough; };
     way.erase(way.begin(), std::find_if(way.rbegin(), way.rend(), isNear).base());

@@ -41,6 +41,7 @@ private:
     Phase phase = Phase::Pads;
     std::deque<Goal> goals;
     std::vector<engine::Vec3> way;  ///< What is left of the way to the first goal.
+    float wayFoundAt = 0;
     std::optional<float> arrivedAt;
 };
 

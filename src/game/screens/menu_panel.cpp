@@ -6,8 +6,11 @@
 #include "engine/tween/tween_player.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
+#include "game/save/level_save_data.h"
 #include "game/save/player_save_data.h"
 #include "game/screens/settings_popup.h"
+#include "idle/ad_items/otopark_idle_ad_item.h"
+#include "idle/extras/garage.h"
 #include "idle/hud/rewarded_offer_popup.h"
 
 void MenuPanel::TitlePairs::Describe(engine::Fields<TitlePairs>& fields) {
@@ -41,7 +44,27 @@ void MenuPanel::OnShowPanel() {
         tagText->text = title;
         hintText->text = hint;
     }
+    if (gameManager->GetLevelMode() == LevelMode::WeddingCar && LevelSaveData::GetLoopIndex() > 0 &&
+        !GarageData::LoadGarage()) {
+        OfferNextCar();
+    }
     gameTag->Restart();
+}
+
+void MenuPanel::OfferNextCar() {
+    using Slot = Game::Idle::AdItems::OtoparkIdleAdItem;
+    auto* car = dynamic_cast<Slot*>(GarageData::currentlyInActiveCar->Get());
+    if (!car) return rewardedPopup->Hide();
+
+    engine::Log::Info("ShowRewarded");
+    ShowRewardedPopup();
+    rewardedPopup->ShowPopup(*car, engine::NameOf(car->type), car->itemSprite.front(), car->describtion,
+                             Slot::kPictureSize);
+}
+
+void MenuPanel::ShowRewardedPopup() {
+    startButton->Hide();
+    rewardedPopup->Show();
 }
 
 void MenuPanel::ShowRewardedPopup(Game::Idle::IPayableWithAd& car, std::string_view adName,

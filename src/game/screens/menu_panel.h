@@ -46,6 +46,8 @@ private:
     void SettingsButtonClicked();
     void OnSoundValueChanged(bool value);
     void OnHapticValueChanged(bool value);
+    void OfferNextCar();
+    void ShowRewardedPopup();
     void ReturnToMainMenuPanel();
 
     engine::Ref<SettingsPopup> settingsPopup;

@@ -12,11 +12,14 @@
 #include "game/runner/player/player_manager.h"
 #include "game/save/chest_reward_data.h"
 #include "game/save/level_save_data.h"
+#include "idle/ad_items/idle_upgrade_with_ad.h"
+#include "idle/extras/idle_cake_area.h"
+#include "idle/extras/idle_car_area.h"
 #include "idle/house/idle_house.h"
 #include "idle/house/idle_save_data.h"
 
 void IdleManager::Describe(engine::Fields<IdleManager>& fields) {
-    ENGINE_FIELDS(fields, Houses, idlePlayer, exitDoor, exitParticle, plantReward, lightReward);
+    ENGINE_FIELDS(fields, Houses, idlePlayer, cakeArea, carArea, exitDoor, exitParticle, plantReward, lightReward);
 }
 
 void IdleManager::OnCreate() {
@@ -24,6 +27,7 @@ void IdleManager::OnCreate() {
         house->HouseUpgradeCompleted.Subscribe(this, &IdleManager::OnHouseUpgradeCompleted);
         house->Hide();
     }
+    rewardedItems = Owner().AllBelow<Game::Idle::IdleUpgradeWithAd>(engine::Hidden::Include);
     activeHouse = Houses.at(std::min<std::size_t>(IdleSaveData::GetActiveHouseIndex(), Houses.size() - 1));
     activeHouse->Show();
 
@@ -50,6 +54,15 @@ void IdleManager::StartIdlePlayer(engine::Vec3 idleForward) {
 
 void IdleManager::StartIdleUpgrade() {
     activeHouse->OpenHouse();
+    for (const auto& item : rewardedItems) item->EnableRewardedItem();
+}
+
+void IdleManager::UpdateCakeArea() {
+    if (cakeArea && cakeArea->Owner().IsActive()) cakeArea->UpdateCakeArea();
+}
+
+void IdleManager::UpdateCarArea() {
+    for (const auto& display : carArea) display->UpdateCarArea();
 }
 
 void IdleManager::OnUserMoneyFinished() {
@@ -58,6 +71,7 @@ void IdleManager::OnUserMoneyFinished() {
 
 void IdleManager::DisableRewardedItems() {
     activeHouse->DisableRewardedItem();
+    for (const auto& item : rewardedItems) item->DisableItem();
     isRewardedItemUpdated = true;
 }
 

@@ -41,6 +41,7 @@ void RewardedOfferPopup::OnRewardedVideoResult(bool earned) {
     if (!currentAdsItem) return;
     if (earned) {
         currentAdsItem->ItemCompleted();
+        GameManager::Instance().ChangedCarType();
     } else {
         currentAdsItem->OnAdsFail();
     }

@@ -52,6 +52,10 @@ CarManager* CarManager::Played() {
     return bride ? bride->Owner().FindBelow<CarManager>() : nullptr;
 }
 
+void CarManager::SetCurrentCarType(CarType type) {
+    engine::Preferences::SetString(kCarTypeKey, engine::NameOf(type));
+}
+
 CarType CarManager::CurrentCarType() {
     return engine::EnumFromName<CarType>(engine::Preferences::GetString(kCarTypeKey)).value_or(CarType::DefaultCar);
 }

@@ -24,6 +24,7 @@ public:
     static CarManager* Played();
     /// The stored choice of the car park.
     static CarType CurrentCarType();
+    static void SetCurrentCarType(CarType type);
 
     /// Before each modification, with the time that it takes.
     engine::Event<float, CarModifyType> WaitFor;

@@ -181,6 +181,8 @@ void LevelManager::ReachedIdle() {
     area.StartIdleUpgrade();
     GameManager::Instance().OnIdleLevelStarted();
     weddingManager->CloseAllWeathers();
+    if (Mode() == LevelMode::CakeStack) area.UpdateCakeArea();
+    if (Mode() == LevelMode::WeddingCar) area.UpdateCarArea();
 }
 
 PlayerManager& LevelManager::IdleWalker() const {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "idle/ad_items/idle_upgrade_with_ad.h"
+
+namespace Game::Idle::AdItems {
+
+/// The cash machine, which pays for one advertisement a visit. It stores nothing.
+class CashIdleAdItem : public IdleUpgradeWithAd {
+public:
+    static void Describe(engine::Fields<CashIdleAdItem>& fields);
+
+    CashIdleAdItem() { type = AdItemType::Cash; }
+
+    void ItemCompleted() override;
+
+private:
+    void OnCountDownFinished() override { OfferPicture(1); }
+    void OpenUpgradedItem() override;
+
+    int currencyRewardedAmount = 0;
+};
+
+}  // namespace Game::Idle::AdItems

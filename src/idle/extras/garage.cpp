@@ -1,0 +1,41 @@
+#include "idle/extras/garage.h"
+
+#include "engine/describe/fields.h"
+#include "engine/storage/preferences.h"
+#include "idle/ad_items/otopark_idle_ad_item.h"
+
+namespace {
+
+constexpr std::string_view kAllCarsOpened = "GarageStatus";
+
+}  // namespace
+
+bool GarageData::LoadGarage() {
+    return engine::Preferences::GetInt(kAllCarsOpened) == 1;
+}
+
+void GarageData::SaveGarage() {
+    engine::Preferences::SetInt(kAllCarsOpened, 1);
+}
+
+void GarageData::ClearGarage() {
+    engine::Preferences::SetInt(kAllCarsOpened, 0);
+}
+
+void Garage::Describe(engine::Fields<Garage>& fields) {
+    ENGINE_FIELDS(fields, carList);
+}
+
+void Garage::OnCreate() {
+    for (const auto& slot : carList) slot->OnOpened.Subscribe(this, &Garage::AddAnotherCarToGarage);
+    NameNextCar();
+}
+
+void Garage::AddAnotherCarToGarage() {
+    if (++openedCarCount == carList.size()) GarageData::SaveGarage();
+    NameNextCar();
+}
+
+void Garage::NameNextCar() {
+    if (openedCarCount < carList.size()) *GarageData::currentlyInActiveCar = *carList[openedCarCount];
+}
