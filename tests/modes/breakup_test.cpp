@@ -1,0 +1,164 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
+#include "game/runner/feedback/player_animation_controller.h"
+#include "modes/breakup/breaking_up_controller.h"
+#include "modes/breakup/run_from_wedding_controller.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+using MiniGames::BreakingUp::RunFromWeddingController;
+
+constexpr float kTestStageZ = 28;  ///< After "H" and "BreakupStart".
+constexpr float kSpeed = 8;
+
+std::string Thing(std::string_view like, float z, float x = 0) {
+    return fmt::format(R"("At {0}": {{"like": "{1}", "at": [{2}, 0, {0}]}})", z, like, x);
+}
+
+struct Chase : GameFixture {
+    explicit Chase(std::string_view things)
+        : GameFixture({.mode = LevelMode::BreakingUp,
+                       .stages = "Test",
+                       .ownStages = {{"Test", StraightStage("", things, 100)}}}) {}
+
+    BreakingUpController& Controller() const { return dynamic_cast<BreakingUpController&>(Runner()); }
+    RunFromWeddingController& Runaway() const { return InLevel("Groom").Get<RunFromWeddingController>(); }
+    float Gap() const { return Runaway().Owner().Position().z - Runner().Owner().Position().z; }
+    std::string GroomPose() const { return std::string(Runaway().Owner().GetBelow<engine::Animator>().CurrentState()); }
+    void WaitForSpeedChange() {
+        ASSERT_TRUE(StepUntil([&] { return Runner().ForwardSpeed() != kSpeed; }));
+    }
+};
+
+TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
+    Chase game(Thing("breakup/gates/dash", 2));
+    EXPECT_EQ(game.GroomPose(), "KissHot");
+    game.Play();
+    EXPECT_FALSE(game.InLevel("Woman").IsActive());
+    const engine::MaterialProperties& zone = game.InLevel("Groom").FindNamed("Zone")->Get<engine::MeshRenderer>().Overrides();
+    game.Wait(1);
+    const float farSize = zone.GetFloat("_Factor");
+
+    game.RunToRoadEnd();
+    EXPECT_NEAR(game.Gap(), 2.9f, 0.25f);
+    EXPECT_GT(zone.GetFloat("_Factor"), farSize);
+
+    game.Wait(0.6);
+    EXPECT_EQ(game.GroomPose(), "Stumble");
+    EXPECT_LT(glm::distance(game.BridePosition(), game.Runaway().Character().Position() + engine::kForward), 0.01f);
+    game.WaitFor(GameState::FinishSuccess);
+}
+
+TEST(BreakUp, IsLostWhenTheGroomReachesTheLastPiece) {
+    Chase game("");
+    game.Play();
+
+    ASSERT_TRUE(game.StepUntil([&] { return game.Runaway().IsRoadFinished(); }));
+    game.Wait(1.8);
+    EXPECT_FLOAT_EQ(game.Runaway().Owner().Position().z, kTestStageZ + 100);
+    EXPECT_EQ(game.GroomPose(), "Wave");
+    EXPECT_EQ(game.Bride().Animation().Anim().CurrentState(), "Cry");
+    EXPECT_EQ(game.State(), GameState::Gameplay);
+
+    game.Wait(0.5);
+    EXPECT_GT(game.Runaway().Owner().Position().z, kTestStageZ + 101);
+    game.WaitFor(GameState::FinishFail);
+}
+
+TEST(SpeedGates, RampTheSpeedHoldItAndBringItBack) {
+    struct Case {
+        const char *gate, *label;
+        float speed;
+    };
+    for (auto [gate, label, speed] : {Case{"boost", "+200", 10}, {"drag", "-100", 7}, {"halve", "÷20", 4}}) {
+        SCOPED_TRACE(gate);
+        Chase game(Thing(fmt::format("breakup/gates/{}", gate), 2));
+        game.Play();
+        EXPECT_EQ(game.InLevel("At 2").GetBelow<engine::WorldText>().GetText(), label);
+
+        game.WaitForSpeedChange();
+        game.Wait(0.5);
+        EXPECT_NEAR(game.Runner().ForwardSpeed(), (kSpeed + speed) / 2, 0.15f);
+        game.Wait(2.4);
+        EXPECT_EQ(game.Runner().ForwardSpeed(), speed);
+        game.Wait(1.2);
+        EXPECT_EQ(game.Runner().ForwardSpeed(), kSpeed);
+    }
+}
+
+TEST(SpeedGates, ASecondStartsFromTheSpeedReachedAndThePlainOneChangesNothing) {
+    Chase game(Thing("breakup/gates/plain", 1) + "," + Thing("breakup/gates/halve", 4) + "," +
+               Thing("breakup/gates/boost", 14));
+    game.Play();
+
+    game.RunToZ(kTestStageZ + 14);
+    game.Wait(2.5);
+    EXPECT_EQ(game.Runner().ForwardSpeed(), kSpeed / 2 + 2);
+    game.Wait(1.6);
+    EXPECT_EQ(game.Runner().ForwardSpeed(), kSpeed);
+}
+
+TEST(SpeedGates, APairTakesEitherSide) {
+    Chase game("");
+    std::set<std::pair<float, float>> sides;
+    for (int copy = 0; copy < 20; ++copy) {
+        const engine::Object& pair = game.Build(R"({"like": "breakup/gates/pair", "at": [50, 0, 0]})");
+        game.Step();
+        sides.emplace(pair.FindChild("Better")->LocalPosition().x, pair.FindChild("Worse")->LocalPosition().x);
+    }
+    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.7f, 1.7f), std::pair(1.7f, -1.7f)));
+}
+
+TEST(BreakUpObstacles, PushTheBrideBackOntoThePieceBeforeAndLeaveHerSpeedAlone) {
+    Chase game(Thing("items/obstacles/spikes", 1.5f));
+    game.Play();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Controller().IsMovingBack(); }));
+    game.Controller().SlowDown();
+    const float hitZ = game.BridePosition().z;
+    ASSERT_GT(hitZ, kTestStageZ);
+
+    ASSERT_TRUE(game.StepUntil([&] { return !game.Controller().IsMovingBack(); }));
+    EXPECT_NEAR(game.BridePosition().z, hitZ - 2.1f, 0.11f);
+    EXPECT_EQ(game.Runner().ForwardSpeed(), kSpeed);
+
+    game.InLevel("At 1.5").Hide();
+    game.Wait(1);
+    EXPECT_NEAR(game.BridePosition().z, hitZ - 2.1f + kSpeed, 0.2f);
+}
+
+TEST(Runaway, DodgesObstaclesSlidesOnIceAndJumps) {
+    Chase game(Thing("items/ice", 4) + R"(,
+        "Pad": {"like": "items/jump_pad", "at": [0, 0, 30], "BoxCollider": {"size": [7, 1, 1]}},
+        "Hurdle": {"like": "items/obstacles/hurdle", "with": {"width": 3}, "at": [2, 0, 60], "repeat": {"count": 3, "step": [0, 0, 14]}})");
+    game.Play();
+    const auto groomAt = [&](float z) {
+        EXPECT_TRUE(game.StepUntil([&] { return game.Runaway().Owner().Position().z >= kTestStageZ + z; }));
+        return game.Runaway().Character().Position();
+    };
+
+    groomAt(12);
+    EXPECT_EQ(game.GroomPose(), "Slide");
+    groomAt(26);
+    EXPECT_EQ(game.GroomPose(), "Run");
+    EXPECT_GT(groomAt(36).y, 2);
+    for (float z : {60.0f, 74.0f, 88.0f}) EXPECT_LT(groomAt(z).x, 0.65f);
+}
+
+TEST(Runaway, OpensAutomaticDoorsWhichIgnoreTheBride) {
+    Chase game("");
+    const engine::Object& door = game.InLevel("Door");
+    const auto rightAngle = [&] { return door.FindChild("Right")->LocalAngles().y; };
+    game.Play();
+
+    game.Wait(1.2);
+    EXPECT_NEAR(rightAngle(), 90, 0.01f);
+    game.Wait(2.2);
+    EXPECT_NEAR(rightAngle(), 0, 0.01f);
+}
+
+}  // namespace
