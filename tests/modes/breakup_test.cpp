@@ -40,7 +40,8 @@ TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
     EXPECT_EQ(game.GroomPose(), "KissHot");
     game.Play();
     EXPECT_FALSE(game.InLevel("Woman").IsActive());
-    const engine::MaterialProperties& zone = game.InLevel("Groom").FindNamed("Zone")->Get<engine::MeshRenderer>().Overrides();
+    const engine::MaterialProperties& zone =
+        game.InLevel("Groom").FindNamed("Zone")->Get<engine::MeshRenderer>().Overrides();
     game.Wait(1);
     const float farSize = zone.GetFloat("_Factor");
 
@@ -151,14 +152,15 @@ TEST(Runaway, DodgesObstaclesSlidesOnIceAndJumps) {
 
 TEST(Runaway, OpensAutomaticDoorsWhichIgnoreTheBride) {
     Chase game("");
-    const engine::Object& door = game.InLevel("Door");
-    const auto rightAngle = [&] { return door.FindChild("Right")->LocalAngles().y; };
+    const engine::Object& door = *game.InLevel("Door").FindChild("Right");
+    const engine::Object& behindHim = *game.Build(R"({"like": "breakup/door", "at": [0, 0, -6]})").FindChild("Right");
     game.Play();
 
     game.Wait(1.2);
-    EXPECT_NEAR(rightAngle(), 90, 0.01f);
-    game.Wait(2.2);
-    EXPECT_NEAR(rightAngle(), 0, 0.01f);
+    EXPECT_NEAR(door.LocalAngles().y, 90, 0.01f);
+    EXPECT_EQ(behindHim.LocalAngles().y, 0);
+    game.Wait(2.5);
+    EXPECT_NEAR(door.LocalAngles().y, 0, 0.01f);
 }
 
 }  // namespace
