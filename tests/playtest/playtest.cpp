@@ -41,7 +41,10 @@ bool IsFinish(GameState state) {
 
 Playtest::Playtest(Options playtestOptions)
     : options(std::move(playtestOptions)),
-      errorCounter([this](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; }),
+      errorCounter([this](engine::LogLevel level, std::string_view line) {
+          const auto isIn = [line](const std::string& text) { return line.find(text) != line.npos; };
+          errors += level == engine::LogLevel::Error && std::ranges::none_of(options.expectedErrors, isIn);
+      }),
       hash(kHashStart) {
     if (options.run.dataFolder.empty()) options.run.dataFolder = scratch.Path();
     host.screenSize = options.run.screenSize;

@@ -16,6 +16,8 @@ struct Options {
     float framesPerSecond = 60;
     std::vector<std::string> remoteValues;  ///< Each KEY=VALUE.
     std::string shotsFolder;
+    /// An error line that holds one of these is no failure.
+    std::vector<std::string> expectedErrors;
     bool draws = false;  ///< Has a display even without a folder for shots.
 };
 

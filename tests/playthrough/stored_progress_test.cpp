@@ -1,0 +1,106 @@
+#include <random>
+#include <set>
+#include <thread>
+
+#include "tests/playtest/playtest.h"
+#include "tests/support/playtest_program.h"
+#include "tests/support/test_run.h"
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+namespace {
+
+json StoredIn(const TempFolder& data) {
+    const std::string text = ReadWholeFile(data.Path() / "preferences.json");
+    return text.empty() ? json::object() : json::parse(text);
+}
+
+/// What the game may say of a stored text that it cannot use.
+const std::vector<std::string> kDamageReports{"LoadCollectedCakes Fail", "LoadCar Fail", "OpenAccessory Error ID"};
+
+/// Keys that a first loop in group Key does not write.
+const std::vector<std::string> kOtherKeys{
+    "Haptic", "IsVibrationEnabled", "UseClouds", "ABState", "Plants", "Light", "SportCar", "CarType", "GarageStatus", "ParkSportCar", "Pet", "Cash",
+    "Pool", "Bar", "DJArea", "Barbeque", " HouseIndex", "DynamicSettingsSavedTestResult", "DynamicSettingsSavedTestMinRequiredFPS",
+    "SaveManager_LastSaveMethodType", "NotificationIsEnabledPrefsKey", "GameLeaveTime", "QUENFEL_USERID", "QUENFEL_USERNAME",
+    "IsFirstAppLaunchABTest", "ABTestPlayerCohort", "ABTestPlayerVersion", "DataCollectionCountryCode"};
+
+/// The place in a loop of the level that leans on a key most.
+int LevelThatReads(const std::string& key) {
+    constexpr int kCar = 4, kWedding = 5;
+    if (key.find("Car") != key.npos || key == "GarageStatus") return kCar;
+    return key.ends_with("ItemList") ? kWedding : 0;
+}
+
+struct Damage {
+    std::string name;
+    json value;
+};
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class EachKeyInTurn : public testing::TestWithParam<Damage> {};
+
+}  // namespace
+
+TEST(StoredProgress, KilledAtRandomMomentsTheGameStartsAgainAndNeverGoesBack) {
+    const TempFolder data;
+    std::random_device random;
+    int storedLevels = 0;
+    for (int life = 0; life < 12; ++life) {
+        ChildProcess game(PlaytestCommand({"--data", data.Path(), "--levels", "1000", "--remote", "CurrentABID=Key"}));
+        const std::optional<std::string> firstLevel = game.ReadLine();
+        ASSERT_TRUE(firstLevel);
+        EXPECT_EQ(json::parse(*firstLevel).value("level", 0), storedLevels + 1) << *firstLevel;
+        std::this_thread::sleep_for(1ms * (random() % 800));
+        game.Kill();
+
+        const int nowStored = StoredIn(data).value("TotalLevelCount", 0);
+        EXPECT_GE(nowStored, storedLevels);
+        storedLevels = nowStored;
+    }
+    EXPECT_GT(storedLevels, 0);
+}
+
+TEST(StoredProgress, AKillLosesNothingThatIsOlderThanASecond) {
+    const TempFolder data;
+    ChildProcess game(PlaytestCommand({"--data", data.Path(), "--levels", "3", "--linger", "600"}));
+    for (int level = 0; level < 3; ++level) ASSERT_TRUE(game.ReadLine());
+
+    // The second is the engine's promise; the rest of the wait is for a machine that is busy with other tests.
+    for (int tries = 0; tries < 200 && StoredIn(data).value("TotalLevelCount", 0) < 3; ++tries) std::this_thread::sleep_for(100ms);
+    game.Kill();
+
+    EXPECT_EQ(Played({"--data", data.Path()}).levels.at(0)["mode"], kModesOfALoop[3]);
+}
+
+TEST_P(EachKeyInTurn, TheGameStartsAndALevelCanBeFinished) {
+    for (const std::string& report : kDamageReports) AllowLoggedError(report);
+    const std::string services = SourceFolder() / "examples/local-services.json";
+    const TempFolder data;
+    ASSERT_EQ(Played({"--data", data.Path(), "--levels", "7", "--settings", services, "--remote", "CurrentABID=Key"}).status, 0);
+    const json healthy = StoredIn(data);
+    std::set<std::string> keys(kOtherKeys.begin(), kOtherKeys.end());
+    for (const auto& entry : healthy.items()) keys.insert(entry.key());
+
+    for (const std::string& key : keys) {
+        json damaged = healthy;
+        damaged["Loop"] = 1;
+        damaged["MiniGame"] = LevelThatReads(key);
+        damaged[key] = GetParam().value;
+        const TempFolder own;
+        WriteWholeFile(own.Path() / "preferences.json", damaged.dump());
+
+        playtest::Playtest game({.run = {.dataFolder = own.Path(), .settingsFiles = {services}, .seed = 1},
+                                 .framesPerSecond = 20,
+                                 .remoteValues = {"CurrentABID=Key"},
+                                 .expectedErrors = kDamageReports});
+        EXPECT_NO_THROW(while (game.LevelsPassed() < 1) game.Step()) << "with \"" << key << "\" damaged";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(StoredProgress, EachKeyInTurn,
+                         testing::Values(Damage{"Garbage", "[{\"ID\":\u0001 ?"}, Damage{"AFraction", 0.5}, Damage{"Negative", -7},
+                                         Damage{"Huge", std::numeric_limits<int>::max()}),
+                         testing::PrintToStringParamName());
