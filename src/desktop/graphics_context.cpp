@@ -69,3 +69,10 @@ GraphicsContext::GraphicsContext(const char* title, glm::ivec2 size)
       context(MakeContext(Window())) {}
 
 }  // namespace desktop
+
+#ifdef __SANITIZE_ADDRESS__
+/// The GL driver keeps some memory in its statics. Were it unloaded before the leak check, that would count as leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

@@ -47,6 +47,8 @@ public:
     void Linger(double seconds);
 
     int LevelsPassed() const { return levelsPassed; }
+    /// The one being played, or about to be.
+    const LevelReport& CurrentLevel() const { return current; }
     int Errors() const { return errors; }
     /// Each state seen so far, once, in order.
     const std::vector<GameState>& States() const { return states; }

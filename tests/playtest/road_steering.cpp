@@ -21,12 +21,15 @@ using engine::Vec3;
 constexpr int kLanes = 15;
 constexpr int kRows = 20;        ///< Each a unit of road.
 constexpr int kLanesPerRow = 2;  ///< How sharply the line may turn.
+// The line is steered for a little ahead, so it must reach a good thing's lane early and leave it late.
+constexpr int kRowsHeldBefore = 1;
+constexpr int kRowsHeldAfter = 2;
 constexpr float kCostOfALaneChange = 0.5f;
 constexpr float kSecondsBetweenLooks = 0.1f;
 constexpr float kSecondsOfLead = 0.2f;  ///< The runner trails the drag by about this.
 constexpr float kClearance = 0.25f;
 constexpr float kFastestDrag = 14;  ///< Units of offset a second.
-constexpr float kDragGain = 0.5f;   ///< Below 1, as some modes and ice multiply the drag.
+constexpr float kDragGain = 0.7f;   ///< Below 1, as some modes and ice multiply the drag.
 
 /// A collider's extent on the road: along it from the runner, and across it from its middle.
 struct Patch {
@@ -70,9 +73,12 @@ public:
         const bool isGood = worth > 0;
         const float halfWidth = (body.right - body.left) / 2 + (isGood ? -kClearance : kClearance);
         const float middle = (body.right + body.left) / 2;
-        const int first = std::max(0, engine::RoundToInt(thing.near - body.far + (isGood ? kClearance : -kClearance)));
-        const int last = isGood && !lasts ? first : engine::CeilToInt(thing.far - body.near);
-        for (int row = first; row <= last && row < kRows; ++row) {
+        const int met = engine::RoundToInt(thing.near - body.far + (isGood ? 0 : -kClearance));
+        const bool isHeld = isGood && !lasts;
+        const int first = isHeld ? met - kRowsHeldBefore : met;
+        const int last = isHeld ? met + kRowsHeldAfter : engine::CeilToInt(thing.far - body.near);
+        if (isHeld) worth /= static_cast<float>(last - first + 1);
+        for (int row = std::max(0, first); row <= last && row < kRows; ++row) {
             for (int lane = 0; lane < kLanes; ++lane) {
                 const float offset = OffsetOf(lane) + middle;
                 if (offset + halfWidth > thing.left && offset - halfWidth < thing.right) cells[row][lane] += worth;

@@ -21,7 +21,8 @@ TEST_P(EachGroup, AGoodPlayerWinsAllFourLoops) {
         if (hasBonusLevels) modes.emplace_back("BonusLevel");
     }
 
-    const Played played({"--levels", std::to_string(modes.size()), "--seed", "1", "--remote", "CurrentABID=" + GetParam()});
+    const Played played(
+        {"--levels", std::to_string(modes.size()), "--seed", "1", "--remote", "CurrentABID=" + GetParam()});
 
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.Modes("won"), modes);
@@ -39,14 +40,16 @@ TEST_P(EachFrameRate, AGoodPlayerWinsTheFirstLoop) {
 INSTANTIATE_TEST_SUITE_P(Playthrough, EachFrameRate, testing::Values(15, 30, 144), kByValue);
 
 TEST_P(ClaimingAndDeclining, ACarelessPlayerLosesCakesRingsAndTheGroomAndGoesOn) {
-    const Played played({"--levels", "16", "--seed", "3", "--player", "careless", "--ads", GetParam(), "--remote", "CurrentABID=Key"});
+    const Played played(
+        {"--levels", "16", "--seed", "3", "--player", "careless", "--ads", GetParam(), "--remote", "CurrentABID=Key"});
     EXPECT_EQ(played.status, 0);
     EXPECT_THAT(played.Modes("lost"), IsSupersetOf({"CakeStack", "RingStack", "BreakingUp"}));
 }
 
 TEST_P(ClaimingAndDeclining, AMonkeyBreaksNothing) {
     for (const char* group : {"CurrentABID=Key", "CurrentABID=BonusLevel"}) {
-        const Played played({"--levels", "18", "--seed", "4", "--player", "monkey", "--ads", GetParam(), "--remote", group});
+        const Played played(
+            {"--levels", "18", "--seed", "4", "--player", "monkey", "--ads", GetParam(), "--remote", group});
         EXPECT_EQ(played.status, 0) << group;
     }
 }

@@ -16,6 +16,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t Id() const { return id; }
     /// Waits for it. Nothing once the output has ended.
     std::optional<std::string> ReadLine();
     /// Without warning, as a power cut would.

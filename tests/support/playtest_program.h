@@ -16,7 +16,8 @@ inline std::vector<std::string> PlaytestCommand(const std::vector<std::string>& 
 struct Played {
     explicit Played(const std::vector<std::string>& flags) {
         ChildProcess program(PlaytestCommand(flags));
-        while (const std::optional<std::string> line = program.ReadLine()) levels.push_back(nlohmann::json::parse(*line));
+        while (const std::optional<std::string> line = program.ReadLine())
+            levels.push_back(nlohmann::json::parse(*line));
         status = program.Wait();
         if (levels.empty()) return;
         summary = levels.back();
@@ -37,4 +38,5 @@ struct Played {
     nlohmann::json summary;
 };
 
-inline const std::vector<std::string> kModesOfALoop{"GirlDress", "CakeStack", "ManDress", "RingStack", "WeddingCar", "Wedding", "Pool", "BreakingUp"};
+inline const std::vector<std::string> kModesOfALoop{"GirlDress",  "CakeStack", "ManDress", "RingStack",
+                                                    "WeddingCar", "Wedding",   "Pool",     "BreakingUp"};

@@ -1,0 +1,117 @@
+#include <fstream>
+#include <thread>
+
+#include "bench/figures.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/level/level_manager.h"
+#include "game/runner/player/player_manager.h"
+#include "game/runner/player/spline_controller_base.h"
+#include "tests/playtest/playtest.h"
+#include "tests/support/playtest_program.h"
+
+using playtest::Playtest;
+
+namespace {
+
+constexpr int kLevels = 32;
+
+bool IsOnTheRoad() {
+    const engine::Ref<PlayerManager> bride = GameManager::Instance().Levels().Girl();
+    return bride && bride->ControllerBase()->IsActive() && engine::Time::Scale() > 0;
+}
+
+double PeakMegabytesOf(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("the process has ended");
+}
+
+}  // namespace
+
+/// The automatic player's own thinking counts against the game here.
+FIGURES(PlayingWithoutDrawing) {
+    Playtest game({.run = {.seed = 1}});
+    const double wallMilliseconds = Milliseconds([&] {
+        while (game.LevelsPassed() < kLevels) game.Step();
+    });
+    state.counters["times_real_time"] = engine::Time::PreciseNow() / (wallMilliseconds / 1000);
+}
+
+FIGURES(RunningFramesAndLevelSwaps) {
+    Playtest game({.run = {.seed = 1}});
+    int swapFramesLeft = 0;
+    GameManager::Instance().OnGameStateChanged.Subscribe(&game, [&](GameState, GameState now) {
+        // The frame that builds the level, and the next, in which its components start.
+        if (now == GameState::Menu) swapFramesLeft = 2;
+    });
+    const std::function<void()> frame = [&game] { game.RunFrame(); };
+
+    std::map<LevelMode, std::vector<std::int64_t>> allocations;
+    std::map<int, double> swaps;
+    while (game.LevelsPassed() < kLevels) {
+        game.Act();
+        const std::int64_t before = AllocationCount();
+        const double took = Milliseconds(frame);
+        const std::int64_t made = AllocationCount() - before;
+        if (IsOnTheRoad()) allocations[game.CurrentLevel().mode].push_back(made);
+        if (swapFramesLeft-- > 0) swaps[game.CurrentLevel().level] += took;
+    }
+
+    // Frames with a contact are left in: they can only raise a median.
+    std::int64_t worstMedian = 0;
+    for (auto& [mode, counts] : allocations) {
+        std::ranges::sort(counts);
+        worstMedian = std::max(worstMedian, counts[counts.size() / 2]);
+    }
+    state.counters["allocations_per_running_frame"] = static_cast<double>(worstMedian);
+    state.counters["level_swap_ms"] =
+        std::ranges::max_element(swaps, {}, [](auto& swap) { return swap.second; })->second;
+}
+
+/// Draws two frames of each second of every level, from its menu to the end of the walk on the map.
+FIGURES(DrawingEveryLevel) {
+    constexpr int kFramesBetweenPictures = 30;
+    Playtest game({.run = {.seed = 1}, .draws = true});
+    desktop::DrawStats worst;
+    std::map<int, std::pair<double, int>> millisecondsAndFrames;
+    while (game.LevelsPassed() < kLevels) {
+        if (engine::Time::FrameCount() % kFramesBetweenPictures != 0 || game.CurrentLevel().level == 0) {
+            game.Step();
+            continue;
+        }
+        auto& [milliseconds, frames] = millisecondsAndFrames[game.CurrentLevel().level];
+        milliseconds += Milliseconds([&] {
+            game.Step();
+            game.Display().Capture();
+        });
+        ++frames;
+        const desktop::DrawStats drawn = game.Display().Stats();
+        worst = {std::max(worst.triangles, drawn.triangles), std::max(worst.drawCalls, drawn.drawCalls)};
+    }
+    double slowest = 0;
+    for (const auto& [level, sum] : millisecondsAndFrames) slowest = std::max(slowest, sum.first / sum.second);
+    state.counters["software_fps"] = 1000 / slowest;
+    state.counters["triangles"] = worst.triangles;
+    state.counters["draw_calls"] = worst.drawCalls;
+}
+
+/// Until `playtest`, which starts as the game does, has written its first picture: that of the loading screen.
+FIGURES(Starting) {
+    state.counters["start_ms"] = MedianMilliseconds(5, [] {
+        const TempFolder folder;
+        const ChildProcess game(
+            PlaytestCommand({"--data", folder.Path() / "data", "--shots", folder.Path() / "shots"}));
+        while (!exists(folder.Path() / "shots")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+}
+
+FIGURES(MemoryOverManyLevels) {
+    constexpr int kManyLevels = 200;
+    const TempFolder data;
+    ChildProcess game(PlaytestCommand(
+        {"--data", data.Path(), "--seed", "1", "--levels", std::to_string(kManyLevels), "--linger", "600"}));
+    for (int level = 0; level < kManyLevels; ++level) game.ReadLine();
+    state.counters["peak_mb"] = PeakMegabytesOf(game.Id());
+}
