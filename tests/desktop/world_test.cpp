@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "desktop/offscreen_display.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -148,6 +150,33 @@ TEST_F(WorldPicture, CopiesShareACallAndWhatIsOutOfSightCostsNothing) {
     EXPECT_EQ(display.Stats().drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(display.Stats().triangles - empty.triangles, 6);
     EXPECT_THAT((std::array{At(0, 0), At(2, 0), At(4, 0)}), testing::ElementsAre(kRed, kGreen, kBlue));
+}
+
+TEST_F(WorldPicture, WhatTheTargetHasPassedFadesButNotFloorsOrPeople) {
+    engine::Camera::Main()->Owner().Add<engine::CameraRig>();
+    run.Build(R"({"children": {"Target": {"at": [0, -2, 0]}},
+                  "VirtualCamera": {"follow": "Target", "followOffset": [0, 2, -10], "fieldOfView": 90, "clearBehind": 1}})");
+    const auto box = [](std::string_view size) {
+        return fmt::format(R"("MeshRenderer": {{"mesh": {{"box": {}}}, "material": {{"shader": "Unlit"}}}})", size);
+    };
+    struct Case {
+        const char* what;
+        std::string json;
+        float y;
+        bool shows;
+    };
+    for (const auto& [what, json, y, shows] : std::vector<Case>{
+             {"a door ahead", R"("at": [0, 0, 1], )" + box("[2, 2, 1]"), 0, true},
+             {"a door behind", R"("at": [0, 0, -3], )" + box("[2, 2, 1]"), 0, false},
+             {"a person behind", R"("at": [0, 0, -3], "NeverCleared": {}, )" + box("[2, 2, 1]"), 0, true},
+             {"a sprite behind", R"("at": [0, 0, -3], "SpriteRenderer": {"sprite": "flag"})", 0, false},
+             {"a walk overhead", R"("at": [0, 1, -4], )" + box("[2, 0.2, 4]"), 2, false},
+             {"a road that comes down", R"("at": [0, -2, 0], "turn": [15, 0, 0], )" + box("[6, 0.2, 12]"), -2, true},
+         }) {
+        SCOPED_TRACE(what);
+        Draw("{" + json + "}");
+        EXPECT_EQ(At(0, y) != kBlack, shows);
+    }
 }
 
 TEST_F(WorldPicture, ADebugLineShowsThroughThingsForOneFrame) {

@@ -38,6 +38,10 @@ Bounds ReachOf(const FlatRenderer& renderer) {
     return {pivot, Vec3(glm::length(bounds.extents) + glm::distance(bounds.center, pivot))};
 }
 
+float ClearnessOf(const FlatRenderer& renderer, const View& view) {
+    return view.Clearness(renderer.Owner().Position()) * view.clearing.Opacity(renderer);
+}
+
 Color Faded(Color color, float clearness) {
     return color.WithAlpha(color.a * clearness);
 }
@@ -121,7 +125,7 @@ void FlatQueue::DrawBehind(float depth, const View& view) {
 void FlatQueue::Draw(const SpriteRenderer& sprite, const View& view) {
     const Vec2 size = sprite.DrawnSize();
     const Rect rect{-size.x / 2, -size.y / 2, size.x, size.y};
-    const Color color = Faded(sprite.color, view.Clearness(sprite.Owner().Position()));
+    const Color color = Faded(sprite.color, ClearnessOf(sprite, view));
     const Sprite& picture = *sprite.sprite;
     if (sprite.stretch && picture.border != Vec4()) {
         const float borderScale = std::min(size.x / picture.size.x, size.y / picture.size.y);
@@ -132,7 +136,7 @@ void FlatQueue::Draw(const SpriteRenderer& sprite, const View& view) {
 }
 
 void FlatQueue::Draw(const WorldText& text, const View& view) {
-    const float clearness = view.Clearness(text.Owner().Position());
+    const float clearness = ClearnessOf(text, view);
     const float align = text.align == WorldText::Align::Left ? 0 : text.align == WorldText::Align::Right ? 1 : 0.5f;
     const TextStyle style{.size = text.size,
                           .align = {align, 0.5f},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/render/clearing.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ struct Look {
     Pass pass = Pass::Solid;
     bool twoSided = false;
     bool shadowed = false;
+    Clearing::Cut cut = Clearing::Cut::Nothing;
     const engine::Sprite* mainTexture = nullptr;
     const engine::Sprite* secondTexture = nullptr;  ///< The second layer, or the dissolve map.
     engine::Vec4 textureTransform;

@@ -50,8 +50,10 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
     if (isFar && !renderer.farMesh) return;
 
     const Mesh& mesh = isFar ? *renderer.farMesh : *renderer.mesh;
+    const Clearing::Cut cut = view.clearing.CutOf(renderer, bounds);
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
-        const auto [look, color] = LookOf(renderer, slot);
+        auto [look, color] = LookOf(renderer, slot);
+        look.cut = cut;
         if (mesh.slots[slot].indexCount == 0 || color.a <= 0) continue;
         Batch batch{&mesh, mesh.slots[slot], IndexOf(look), volume < 0, depth, collected.size()};
         collected.push_back({glm::mat3x4(glm::transpose(place)), color, renderer.blendWeight / kFullBlendWeight});

@@ -37,6 +37,8 @@ uniform vec3 eye;
 uniform vec4 textureTransform;
 uniform vec4 secondColor;
 uniform float waveSize;
+uniform vec4 clearingFront;
+uniform vec4 clearingFloor;
 
 out vec4 vColor;
 out vec4 vSecondColor;
@@ -46,6 +48,7 @@ out vec3 vFogColor;
 out vec3 vShadow;
 out vec2 vUv;
 out vec3 vLocal;
+out vec2 vCleared;
 
 void main() {
     vec3 local = mix(position, blendPosition, blend);
@@ -63,6 +66,7 @@ void main() {
     vShadow = (worldToShadow * vec4(world + vNormal * shadowTexel * 0.25, 1.0)).xyz;
     vUv = uv * textureTransform.xy + textureTransform.zw;
     vLocal = local;
+    vCleared = vec4(world, 1.0) * mat2x4(clearingFront, clearingFloor);
 #endif
 #ifdef WATER
     vUv = local.xz * vec2(length(vec3(1, 0, 0) * rows), length(vec3(0, 0, 1) * rows)) / waveSize;
@@ -96,6 +100,7 @@ in vec3 vFogColor;
 in vec3 vShadow;
 in vec2 vUv;
 in vec3 vLocal;
+in vec2 vCleared;
 out vec4 pixel;
 
 const vec3 kGroundFill = vec3(0.78, 0.69, 0.72);
@@ -199,6 +204,11 @@ void main() {
     float fog = clamp(distance * fogRamp.x + fogRamp.y, 0.0, 1.0);
     float alpha = max(color.a, solid);
     pixel = vec4(mix(color.rgb, vFogColor * covering, fog) * alpha, alpha * covering);
+#ifdef CLEARED
+    // A solid fades by covering fewer of a pixel's samples, which needs no sorting.
+    float kept = 1.0 - clamp(min(vCleared.x, vCleared.y), 0.0, 1.0);
+    pixel *= vec4(vec3(max(kept, solid)), kept);
+#endif
 }
 )";
 

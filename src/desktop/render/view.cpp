@@ -25,7 +25,8 @@ View::View(const Mat4& worldToView, const Mat4& viewToClip)
     : worldToClip(viewToClip * worldToView),
       frustum(worldToClip),
       fogStart(RenderSettings::Current().fogStart),
-      fogEnd(std::max(RenderSettings::Current().fogEnd, fogStart + 0.01f)) {
+      fogEnd(std::max(RenderSettings::Current().fogEnd, fogStart + 0.01f)),
+      clearing(glm::inverse(worldToView)[2]) {
     const Mat4 place = glm::inverse(worldToView);
     right = place[0];
     up = place[1];

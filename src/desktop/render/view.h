@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "desktop/render/clearing.h"
 #include "engine/math/math.h"
 
 namespace desktop {
@@ -31,6 +32,7 @@ struct View {
     Frustum frustum;
     engine::Vec3 eye, right, up, forward;
     float fogStart, fogEnd;
+    Clearing clearing;
 };
 
 }  // namespace desktop

@@ -54,6 +54,7 @@ void WorldRenderer::DrawSolids(const View& view) {
         if (std::exchange(lookInUse, batch.look) != batch.look) shaders.UseSurface(meshes.LookAt(batch.look), view);
         DrawBatch(batch);
     }
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void WorldRenderer::DrawSky(const View& view) {

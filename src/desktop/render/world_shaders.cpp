@@ -11,7 +11,7 @@ namespace {
 using namespace engine;
 
 /// Each is a macro that the sources can test.
-ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, WATER, TEXTURED, MAPPED, SHADOWED);
+ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, WATER, TEXTURED, MAPPED, SHADOWED, CLEARED);
 
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 
@@ -30,7 +30,7 @@ unsigned FeaturesOf(const Look& look) {
            Bit(Feature::DISSOLVE, look.shader == Shader::Dissolve) | Bit(Feature::ZONE, look.shader == Shader::Zone) |
            Bit(Feature::WATER, look.shader == Shader::Water) | Bit(Feature::TEXTURED, look.mainTexture) |
            Bit(Feature::MAPPED, look.shader == Shader::Dissolve && look.secondTexture) |
-           Bit(Feature::SHADOWED, look.shadowed);
+           Bit(Feature::SHADOWED, look.shadowed) | Bit(Feature::CLEARED, look.cut != Clearing::Cut::Nothing);
 }
 
 Vec3 Rgb(Color color) {
@@ -88,6 +88,9 @@ void WorldShaders::UseSurface(const Look& look, const View& view) {
     program.Set("solid", solid ? 1.0f : 0.0f);
     program.Set("covering", look.pass == Look::Pass::Additive ? 0.0f : 1.0f);
 
+    program.Set("clearingFront", view.clearing.Front());
+    program.Set("clearingFloor", view.clearing.Floor(look.cut));
+    Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, solid && look.cut != Clearing::Cut::Nothing);
     Switch(GL_BLEND, !solid);
     Switch(GL_CULL_FACE, !look.twoSided);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

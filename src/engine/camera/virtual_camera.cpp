@@ -22,7 +22,7 @@ Quat HeadingOf(const Object& object) {
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping,
-                  fieldOfView);
+                  fieldOfView, clearBehind);
 }
 
 void VirtualCamera::OnEnable() {

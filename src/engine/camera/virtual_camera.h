@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/running_set.h"
 
@@ -31,6 +33,8 @@ public:
     Vec3 damping;
     float turnDamping = 0;  ///< The same for its heading.
     float fieldOfView = 60;
+    /// What stands more than this far behind the followed object fades away, so that it cannot hide it.
+    std::optional<float> clearBehind;
 
 private:
     friend class CameraRig;
@@ -51,5 +55,8 @@ private:
     Quat heading;
     RunningSet<VirtualCamera>::Membership membership;
 };
+
+/// Keeps what is below its object from fading when it stands between a camera and its target.
+class NeverCleared : public Component {};
 
 }  // namespace engine

@@ -91,9 +91,14 @@ PreferenceValues PreferenceFile::Load() {
 }
 
 void PreferenceFile::Save(const PreferenceValues& values) {
-    if (isDamaged && std::filesystem::exists(file)) SetFileAside(file);
-    isDamaged = false;
     const std::string text = Format(values);
+    if (isDamaged && std::filesystem::exists(file)) {
+        // A missing file means a fresh start, so the damaged one stays until its successor is safely on the disk.
+        ReplaceFile(spare, text);
+        SetFileAside(file);
+        std::filesystem::rename(spare, file);
+    }
+    isDamaged = false;
     ReplaceFile(file, text);
     ReplaceFile(spare, text);
 }

@@ -1,0 +1,58 @@
+#include "desktop/render/clearing.h"
+
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/renderer.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+constexpr float kFadeLength = 0.6f;
+constexpr float kFadeHeight = 0.3f;
+/// Nothing this low above the target's feet hides it.
+constexpr float kKerbHeight = 0.5f;
+/// A floor may rise this steeply behind the target and stay whole.
+constexpr float kFloorSlope = 0.35f;
+constexpr float kShortestFloor = 3.5f;
+
+float HighestValue(Vec4 plane, const Bounds& bounds) {
+    return glm::dot(plane, Vec4(bounds.center, 1)) + glm::dot(glm::abs(Vec3(plane)), bounds.extents);
+}
+
+const VirtualCamera* LiveCamera() {
+    const Camera* camera = Camera::Main();
+    const CameraRig* rig = camera ? camera->Owner().Find<CameraRig>() : nullptr;
+    return rig ? rig->LiveCamera() : nullptr;
+}
+
+}  // namespace
+
+Clearing::Clearing(Vec3 cameraForward) {
+    const VirtualCamera* camera = LiveCamera();
+    if (!camera || !camera->clearBehind || !camera->Follow()) return;
+
+    const Vec3 feet = camera->Follow()->Position();
+    back = -Normalized(Flat(cameraForward));
+    const Vec4 behind(back, -glm::dot(back, feet));
+    kerbTop = feet.y + kKerbHeight;
+    front = (behind - Vec4(0, 0, 0, *camera->clearBehind)) / kFadeLength;
+    floor = (Vec4(kUp, -kerbTop) - behind * kFloorSlope) / kFadeHeight;
+}
+
+Clearing::Cut Clearing::CutOf(const Renderer& renderer, const Bounds& bounds) const {
+    if (HighestValue(front, bounds) <= 0 || bounds.Max().y <= kerbTop) return Cut::Nothing;
+    const bool isLong = 2 * glm::dot(glm::abs(back), bounds.extents) > kShortestFloor;
+    if (isLong && HighestValue(floor, bounds) <= 0) return Cut::Nothing;
+    if (renderer.Owner().FindAbove<NeverCleared>()) return Cut::Nothing;
+    return isLong ? Cut::AboveFloor : Cut::Whole;
+}
+
+float Clearing::Opacity(const Renderer& renderer) const {
+    const Bounds pivot{renderer.Owner().Position(), Vec3()};
+    return CutOf(renderer, pivot) == Cut::Nothing ? 1 : 1 - Clamp01(HighestValue(front, pivot));
+}
+
+}  // namespace desktop
