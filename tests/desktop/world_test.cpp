@@ -154,8 +154,8 @@ TEST_F(WorldPicture, CopiesShareACallAndWhatIsOutOfSightCostsNothing) {
 
 TEST_F(WorldPicture, WhatTheTargetHasPassedFadesButNotFloorsOrPeople) {
     engine::Camera::Main()->Owner().Add<engine::CameraRig>();
-    run.Build(R"({"children": {"Target": {"at": [0, -2, 0]}},
-                  "VirtualCamera": {"follow": "Target", "followOffset": [0, 2, -10], "fieldOfView": 90, "clearBehind": 1}})");
+    run.Build(R"({"children": {"Target": {"at": [0, -2, 0]}, "Eye": {
+        "VirtualCamera": {"follow": "../Target", "followOffset": [0, 2, -10], "fieldOfView": 90, "clearBehind": 1}}}})");
     const auto box = [](std::string_view size) {
         return fmt::format(R"("MeshRenderer": {{"mesh": {{"box": {}}}, "material": {{"shader": "Unlit"}}}})", size);
     };

@@ -134,6 +134,8 @@ TEST(Content, AFaultIsOneLineWithFileLineAndCause) {
         {R"("Cake": {"price": 1, "price": 2})", R"("price" is given twice)"},
         {R"("Cake": {"price": 1.5})", "expected a whole number"},
         {R"("Cake": {"price": "= 1 / 0"})", "no finite result"},
+        {R"("Cake": {"price": "= ------------------------------------------------------------1"})",
+         "nested too deeply"},
         {R"("Cake": {"price": "$cost"})", R"(unknown parameter "cost")"},
         {R"("Cake": {"flavour": "Mint"})", R"(Flavour has no member "Mint")"},
         {R"("Cake": {"icing": "pnik"})", R"(unknown colour "pnik")"},

@@ -97,6 +97,21 @@ TEST(Preferences, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_TRUE(run.StepUntilInRealTime([&] { return Stored(run).find("22") != std::string::npos; }));
 }
 
+TEST(Preferences, ARepairThatCannotBeWrittenLosesNothing) {
+    TestRun run({.preferences = R"({"money": 340})"});
+    run.Quit();
+    WriteWholeFile(run.DataFolder() / "preferences.json", "{");
+    for (const char* draft : {"preferences.json.tmp", "preferences.json.bak.tmp"}) {
+        std::filesystem::create_directory(run.DataFolder() / draft);
+    }
+    ExpectLoggedError("is damaged");
+    ExpectLoggedError("could not be stored");
+
+    run.Restart();
+    run.Restart();
+    EXPECT_EQ(GetInt("money"), 340);
+}
+
 TEST(Preferences, AFolderServesOneRunAtATime) {
     TestRun run;
     EXPECT_THROW(PreferenceStore().Open(run.DataFolder()), std::runtime_error);

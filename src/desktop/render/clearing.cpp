@@ -17,6 +17,8 @@ constexpr float kKerbHeight = 0.5f;
 /// A floor may rise this steeply behind the target and stay whole.
 constexpr float kFloorSlope = 0.35f;
 constexpr float kShortestFloor = 3.5f;
+/// A flat thing whose normal is at least this upright is taken for a mark on the floor.
+constexpr float kLeastLying = 0.9f;
 
 float HighestValue(Vec4 plane, const Bounds& bounds) {
     return glm::dot(plane, Vec4(bounds.center, 1)) + glm::dot(glm::abs(Vec3(plane)), bounds.extents);
@@ -50,9 +52,12 @@ Clearing::Cut Clearing::CutOf(const Renderer& renderer, const Bounds& bounds) co
     return isLong ? Cut::AboveFloor : Cut::Whole;
 }
 
-float Clearing::Opacity(const Renderer& renderer) const {
-    const Bounds pivot{renderer.Owner().Position(), Vec3()};
-    return CutOf(renderer, pivot) == Cut::Nothing ? 1 : 1 - Clamp01(HighestValue(front, pivot));
+float Clearing::Opacity(const FlatRenderer& renderer) const {
+    const Object& object = renderer.Owner();
+    const float faded = Clamp01(glm::dot(front, Vec4(object.Position(), 1)));
+    if (faded == 0) return 1;
+    const bool isPaint = !renderer.faceCamera && std::abs(object.Forward().y) > kLeastLying;
+    return isPaint || object.FindAbove<NeverCleared>() ? 1 : 1 - faded;
 }
 
 }  // namespace desktop

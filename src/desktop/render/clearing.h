@@ -3,8 +3,9 @@
 #include "engine/math/math.h"
 
 namespace engine {
+class FlatRenderer;
 class Renderer;
-}
+}  // namespace engine
 
 namespace desktop {
 
@@ -19,7 +20,7 @@ public:
 
     Cut CutOf(const engine::Renderer& renderer, const engine::Bounds& bounds) const;
     /// What is left of a flat thing, which fades as one: from 1 down to 0.
-    float Opacity(const engine::Renderer& renderer) const;
+    float Opacity(const engine::FlatRenderer& renderer) const;
 
     /// Planes whose value at a point goes from 0 where the fading starts to 1 where nothing is left. The lesser holds.
     engine::Vec4 Front() const { return front; }

@@ -207,6 +207,7 @@ void main() {
 #ifdef CLEARED
     // A solid fades by covering fewer of a pixel's samples, which needs no sorting.
     float kept = 1.0 - clamp(min(vCleared.x, vCleared.y), 0.0, 1.0);
+    if (kept < 0.02) discard;  // rounding would leave specks
     pixel *= vec4(vec3(max(kept, solid)), kept);
 #endif
 }

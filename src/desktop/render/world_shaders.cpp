@@ -11,7 +11,8 @@ namespace {
 using namespace engine;
 
 /// Each is a macro that the sources can test.
-ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, WATER, TEXTURED, MAPPED, SHADOWED, CLEARED);
+ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, WATER, TEXTURED, MAPPED, SHADOWED,
+            CLEARED);
 
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 

@@ -14,6 +14,8 @@ namespace {
 
 using Kind = Node::Kind;
 
+constexpr int kDeepestNesting = 50;
+
 bool StartsName(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
 }
@@ -117,7 +119,15 @@ private:
         }
     }
 
+    /// Every nested part of a sum passes through here.
     NodePtr Unary() {
+        if (++depth > kDeepestNesting) Fail("nested too deeply");
+        NodePtr value = Signed();
+        --depth;
+        return value;
+    }
+
+    NodePtr Signed() {
         if (Take("-")) return Number(0 - NumberOf(Unary()));
         if (Take("!")) return Bool(!Unary()->IsTrue());
         for (NodePtr value = Primary();;) {
@@ -203,6 +213,7 @@ private:
     std::string_view rest;
     const Scope& scope;
     const Node& place;
+    int depth = 0;
 };
 
 }  // namespace

@@ -89,13 +89,14 @@ void UiDrawList::AddGraphic(const Graphic& graphic, const Rect& rect, float alph
 void UiDrawList::AddParticles(ParticleSystem& system, float alpha) {
     if (system.Particles().empty()) return;
     const Object& object = system.Owner();
+    const float scale = system.IsInWorldSpace() ? 1 : object.WorldScale().x;  // those were scaled as they were born
     runs.emplace_back(UiTriangles{.firstVertex = vertices.size(),
                                   .vertexCount = system.Particles().size() * kVerticesPerQuad,
                                   .sprite = system.SharedMaterial()->GetTexture("_MainTex").get()});
     for (const Particle& particle : system.Particles()) {
         const Vec2 center = system.IsInWorldSpace() ? particle.position : object.ToWorld(particle.position);
         const float angle = particle.rotation * kDegToRad;
-        const Vec2 right = Vec2(std::cos(angle), -std::sin(angle)) * particle.size * object.WorldScale().x;
+        const Vec2 right = Vec2(std::cos(angle), -std::sin(angle)) * particle.size * scale;
         const glm::mat2 axes{right, Vec2(-right.y, right.x)};
         Quad quad;
         std::ranges::transform(kQuadCorners, quad.begin(), [&](Vec2 corner) {
