@@ -101,8 +101,8 @@ FIGURES(DrawingEveryLevel) {
 FIGURES(Starting) {
     state.counters["start_ms"] = MedianMilliseconds(5, [] {
         const TempFolder folder;
-        const ChildProcess game(
-            PlaytestCommand({"--data", folder.Path() / "data", "--shots", folder.Path() / "shots"}));
+        const ChildProcess game(PlaytestCommand({"--data", folder.Path() / "data", "--shots", folder.Path() / "shots"}),
+                                ChildProcess::Log::Dropped);
         while (!exists(folder.Path() / "shots")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
 }
@@ -110,8 +110,9 @@ FIGURES(Starting) {
 FIGURES(MemoryOverManyLevels) {
     constexpr int kManyLevels = 200;
     const TempFolder data;
-    ChildProcess game(PlaytestCommand(
-        {"--data", data.Path(), "--seed", "1", "--levels", std::to_string(kManyLevels), "--linger", "600"}));
+    ChildProcess game(PlaytestCommand({"--data", data.Path(), "--seed", "1", "--levels", std::to_string(kManyLevels),
+                                       "--linger", "600"}),
+                      ChildProcess::Log::Dropped);
     for (int level = 0; level < kManyLevels; ++level) game.ReadLine();
     state.counters["peak_mb"] = PeakMegabytesOf(game.Id());
 }

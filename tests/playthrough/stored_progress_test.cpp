@@ -17,7 +17,8 @@ json StoredIn(const TempFolder& data) {
 }
 
 /// What the game may say of a stored text that it cannot use.
-const std::vector<std::string> kDamageReports{"LoadCollectedCakes Fail", "LoadCar", "OpenAccessory Error ID"};
+const std::vector<std::string> kDamageReports{"LoadCollectedCakes Fail", "OpenAccessory Error ID",
+                                              "Cannot marshal type string", "Coundn't save event"};
 
 /// Keys that a first loop in group Key does not write.
 const std::vector<std::string> kOtherKeys{"Haptic",

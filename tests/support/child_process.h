@@ -10,8 +10,11 @@
 /// Another program, whose standard output is read. It never outlives this object.
 class ChildProcess {
 public:
+    /// What becomes of its standard error.
+    enum class Log { Shown, Dropped };
+
     /// The first word is looked for on the PATH.
-    explicit ChildProcess(const std::vector<std::string>& command);
+    explicit ChildProcess(const std::vector<std::string>& command, Log log = Log::Shown);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
