@@ -137,6 +137,21 @@ TEST_F(WorldPicture, ABlendGoesOnBeyondTheSecondShape) {
     EXPECT_EQ(At(2.1f, 0), kBlack);
 }
 
+TEST_F(WorldPicture, BeyondItsFarDistanceAMeshGivesWayToItsFarMeshOrToNothing) {
+    constexpr const char* kFarMesh = R"("farMesh": {"quad": 2, "color": "#0000FF"},)";
+    for (const auto& [distance, hasFarMesh, seen] : {std::tuple{0.0f, true, kRed},
+                                                     {10.5f, true, kRed},
+                                                     {9.5f, true, kBlue},
+                                                     {10.5f, false, kRed},
+                                                     {9.5f, false, kBlack}}) {
+        SCOPED_TRACE(fmt::format("far from {}, far mesh {}", distance, hasFarMesh));
+        Draw(fmt::format(R"({{"MeshRenderer": {{"mesh": {{"quad": 2, "color": "#FF0000"}}, "farDistance": {}, {}
+                                               "material": {{"shader": "Unlit"}}}}}})",
+                         distance, hasFarMesh ? kFarMesh : ""));
+        EXPECT_EQ(At(0, 0), seen);
+    }
+}
+
 TEST_F(WorldPicture, CopiesShareACallAndWhatIsOutOfSightCostsNothing) {
     engine::RenderSettings::Current().shadows = false;
     Draw("{}");

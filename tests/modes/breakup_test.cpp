@@ -132,6 +132,17 @@ TEST(BreakUpObstacles, PushTheBrideBackOntoThePieceBeforeAndLeaveHerSpeedAlone) 
     EXPECT_NEAR(game.BridePosition().z, hitZ - 2.1f + kSpeed, 0.2f);
 }
 
+TEST(BreakUpObstacles, NeverPushTheBrideOffTheStartPiece) {
+    constexpr float kStartPieceZ = 4;
+    Chase game("");
+    game.Play();
+    game.RunToZ(kStartPieceZ + 0.5f);
+
+    game.Controller().SlowDown();
+    ASSERT_TRUE(game.StepUntil([&] { return !game.Controller().IsMovingBack(); }));
+    EXPECT_NEAR(game.BridePosition().z, kStartPieceZ + 0.1f, 0.1f);
+}
+
 TEST(Runaway, DodgesObstaclesSlidesOnIceAndJumps) {
     Chase game(Thing("items/ice", 4) + R"(,
         "Pad": {"like": "items/jump_pad", "at": [0, 0, 30], "BoxCollider": {"size": [7, 1, 1]}},

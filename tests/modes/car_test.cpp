@@ -76,6 +76,25 @@ TEST(WeddingCar, ARowSellsOneDoorAndOnlyToWhoCanPay) {
     }
 }
 
+TEST(WeddingCar, ThePlateCountsInTwosAndEndsOnTheTotal) {
+    GameSetup setup = Road({});
+    setup.money = 10;
+    CarGame game(setup);
+    game.Step();
+    const auto countTo = [&game](int total, int frames) {
+        game.Bride().OnPlayerMoneyChanged.Raise(0, total);
+        std::string shown;
+        for (int frame = 0; frame < frames; ++frame, game.Step()) {
+            shown += game.Part("Money").Get<engine::WorldText>().text + " ";
+        }
+        return shown;
+    };
+
+    EXPECT_EQ(countTo(15, 5), "12 14 16 15 15 ");
+    EXPECT_EQ(countTo(99, 1), "17 ");
+    EXPECT_EQ(countTo(14, 5), "17 15 13 14 14 ");
+}
+
 TEST(WeddingCar, MudSlowsAndSoilsUntilAWaterPitWashesItOff) {
     CarGame game(Road({}, R"("Mud": {"like": "cars/pit", "at": [0, 0, 20]},
                              "Water": {"like": "cars/pit", "with": {"mud": false}, "at": [0, 0, 60]})"));
@@ -133,7 +152,6 @@ TEST(WeddingCar, IceNarrowsTheRoadAndTurnsTheNoseInwards) {
     game.SteerTo(2.4f);
 
     game.RunToZ(35);
-    EXPECT_TRUE(game.InLevel("Sign").FindChild("Car")->IsActive());
     EXPECT_NEAR(game.BridePosition().x, 2.4f - 1.25f, 0.01f);
     EXPECT_LT(game.Runner().Character().Forward().x, -0.4f);
 

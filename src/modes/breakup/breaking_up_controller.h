@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/runner/player/spline_controller_base.h"
-#include "modes/breakup/props.h"
+#include "modes/breakup/speed_gates.h"
 
 namespace MiniGames::BreakingUp {
 

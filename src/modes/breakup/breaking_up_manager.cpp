@@ -1,7 +1,7 @@
 #include "modes/breakup/breaking_up_manager.h"
 
 #include "engine/describe/fields.h"
-#include "modes/breakup/props.h"
+#include "modes/breakup/red_woman_controller.h"
 
 namespace MiniGames::BreakingUp {
 

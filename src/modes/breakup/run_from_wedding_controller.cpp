@@ -93,7 +93,11 @@ void RunFromWeddingController::OnFrame() {
 void RunFromWeddingController::Run() {
     if (Move()) return;
     CheckObstacles();
-    isWeaving ? Weave() : WaitToWeave();
+    if (isWeaving) {
+        Weave();
+    } else {
+        WaitToWeave();
+    }
 
     _currentOffset = engine::Lerp(_currentOffset, _offset, engine::Time::Delta() * _horizontalMoveLerpSpeed);
     player->SetLocalX(_currentOffset);

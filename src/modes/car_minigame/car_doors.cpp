@@ -83,7 +83,7 @@ void BalloonsGetter::CarThoughInside(Car& car) {
 
 void CansGetter::Describe(engine::Fields<CansGetter>& fields) {
     fields.Base<CarDoor>();
-    ENGINE_FIELDS(fields, canMesh);
+    ENGINE_FIELDS(fields, cans, canMesh);
 }
 
 void CansGetter::CarThoughInside(Car& car) {
@@ -135,6 +135,7 @@ void CarGateGroup::Create() {
 }
 
 void CarGateGroup::UpdatePriceTag(int balance) {
+    GateGroupBase::UpdatePriceTag(balance);
     for (const auto& door : _carDoors) door->UpdatePriceLabel(balance);
 }
 

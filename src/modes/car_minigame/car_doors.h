@@ -97,6 +97,7 @@ public:
 private:
     void CarThoughInside(Car& car) override;
 
+    engine::Ref<engine::Object> cans;  ///< Stays shown: only its mesh is switched off.
     engine::Ref<engine::MeshRenderer> canMesh;
 };
 

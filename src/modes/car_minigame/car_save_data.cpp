@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "game/save/stored_member.h"
 
 namespace MiniGames::CarMiniGame {
 
@@ -11,20 +12,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// Empty for a number that names no member.
-template <class E>
-std::optional<E> MemberOf(const Json& number) {
-    const auto member = number.get<E>();
-    if (number != Json(member) || engine::NameOf(member).empty()) return std::nullopt;
-    return member;
-}
-
 CarData Parse(const std::string& text) {
     const Json record = Json::parse(text);
     CarData car;
-    car.type = MemberOf<CarType>(record.at("type")).value_or(car.type);
+    car.type = StoredMember<CarType>(record.at("type").get<double>()).value_or(car.type);
     for (const Json& number : record.at("modifiers").get_ref<const Json::array_t&>()) {
-        if (const auto modifier = MemberOf<CarModifyType>(number)) car.modifiers.push_back(*modifier);
+        if (const auto modifier = StoredMember<CarModifyType>(number.get<double>())) car.modifiers.push_back(*modifier);
     }
     record.at("paintData").get_to(car.paintData);
     record.at("coverDataIndex").get_to(car.coverDataIndex);

@@ -106,8 +106,8 @@ void CarPainter::ShowLook(const Texture& texture, Color color) {
 }
 
 void CarWasher::Describe(engine::Fields<CarWasher>& fields) {
-    ENGINE_FIELDS(fields, bubble, bubbleMesh, bubbleOpenTexture, mud, mudMesh, mudCloseTexture, cleanRefreshParticle,
-                  bubbleCloseTime);
+    ENGINE_FIELDS(fields, bubble, bubbleMesh, bubbleOpenTexture, bubbleCloseTexture, mud, mudMesh, mudCloseTexture,
+                  cleanRefreshParticle, bubbleCloseTime);
 }
 
 void CarWasher::Wash(float time) {

@@ -57,6 +57,7 @@ private:
     engine::Ref<engine::Object> bubble;
     engine::Ref<engine::MeshRenderer> bubbleMesh;
     engine::Asset<engine::Sprite> bubbleOpenTexture;
+    engine::Asset<engine::Sprite> bubbleCloseTexture;  ///< Not shown: the foam also dissolves by the one above.
     engine::Ref<engine::Object> mud;
     engine::Ref<engine::MeshRenderer> mudMesh;
     engine::Asset<engine::Sprite> mudCloseTexture;

@@ -26,7 +26,8 @@ int PlayerPool::DisablePool() {
 }
 
 void PlayerPool::AddStack() {
-    currentStackCount + 1 >= SlotCount() ? PoolCompleted.Raise(*this) : SeatNextGuest();
+    if (currentStackCount + 1 >= SlotCount()) return PoolCompleted.Raise(*this);
+    SeatNextGuest();
 }
 
 void PlayerPool::SeatNextGuest() {

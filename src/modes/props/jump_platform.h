@@ -13,7 +13,9 @@ public:
     static void Describe(engine::Fields<JumpPlatform>& fields);
 
     void OnPlayerPass();
-    /// For level design: works out the path of the jump, and draws it while `showPath` is set.
+    /// Of the runner that the pad is meant for.
+    float GetSpeedMultiplier() const;
+    /// For level design: works out the path of the jump, which is drawn while `showPath` is set.
     const std::vector<engine::Vec3>& UpdateJumpPoints();
 
     float jumpForce = 0;         ///< The upward speed at take-off.
@@ -23,8 +25,6 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-
-    float GetSpeedMultiplier() const;
 
     // What the path assumes of the runner.
     PlatformType platformType = PlatformType::dress;

@@ -56,7 +56,7 @@ void CakeManager::UpgradeShape(ShapeType shape) {
 }
 
 void CakeManager::UpgradeColor(UpgradeType target, ColorType color) {
-    Item& part = GetItem(target, current.shapeType);
+    Item& part = GetItem(target, CurrentShapeType());
     if (!part.IsActiveItem()) part.SetItemState(true, true);
     part.Owner().Get<CakeColorChanger>().ChangeColor(color);
     if (target == kBaked) current.colorType = color;
@@ -64,6 +64,6 @@ void CakeManager::UpgradeColor(UpgradeType target, ColorType color) {
 }
 
 void CakeManager::ShowColor() {
-    Item* sponge = FindItem(kBaked, current.shapeType);
-    if (sponge && sponge->IsActiveItem()) sponge->Owner().Get<CakeColorChanger>().ChangeColor(current.colorType);
+    Item* sponge = FindItem(kBaked, CurrentShapeType());
+    if (sponge && sponge->IsActiveItem()) sponge->Owner().Get<CakeColorChanger>().ChangeColor(CurrentCakeColor());
 }

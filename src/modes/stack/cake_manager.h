@@ -13,6 +13,7 @@ public:
 
     void OpenCakeItem(const CakeData& data);
     CakeData GetData() const { return current; }
+    ColorType CurrentCakeColor() const { return current.colorType; }
     void Lean(float amount) { rigBone->SetLocalY(amount); }
 
     engine::Ref<engine::Object> topPolish;  ///< Crowns the top tier of a finished cake.

@@ -42,10 +42,12 @@ CakeStackItem& CakeProductionLine::GetCake() {
     cake.cakeShape = cakeShape;
     cake.cakeColor = cakeColor;
     cake.Create(engine::kForward);
-    cake.OnItemCollected.Subscribe(this, [this](const auto& collected) {
-        std::erase_if(movingCakes, [&](const auto& moving) { return moving.Get() == &collected; });
-    });
+    cake.OnItemCollected.Subscribe(this, &CakeProductionLine::OnCakeCollected);
     return cake;
+}
+
+void CakeProductionLine::OnCakeCollected(const ICollectibleItem& cake) {
+    std::erase_if(movingCakes, [&](const auto& moving) { return moving.Get() == &cake; });
 }
 
 void CakeProductionLine::OnAfterFrame() {

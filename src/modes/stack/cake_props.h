@@ -10,12 +10,15 @@ public:
     static void Describe(engine::Fields<CakeProductionLine>& fields);
 
 private:
+    using ICollectibleItem = RazivaRevorevu::Scripts::Collectible::ICollectibleItem;
+
     void OnFirstFrame() override;
     void OnAfterFrame() override;
 
     engine::Routine SpawnCakes();
     /// One that has left the belt, or else a new one.
     CakeStackItem& GetCake();
+    void OnCakeCollected(const ICollectibleItem& cake);
 
     engine::Template<CakeStackItem> stackPrefab;
     CakeKind::UpgradeType upgradeState{};

@@ -1,10 +1,10 @@
 #include "game/register_types.h"
 
 #include "engine/describe/registry.h"
+#include "modes/stack/cake_and_ring_controllers.h"
 #include "modes/stack/cake_manager.h"
 #include "modes/stack/cake_props.h"
 #include "modes/stack/ring_manager.h"
-#include "modes/stack/stack_controllers.h"
 #include "modes/stack/upgraders.h"
 
 void Game::RegisterStackTypes(engine::Registry& registry) {

@@ -46,7 +46,7 @@ bool RingManager::MeetUpgrader(const engine::Object& machine) {
 void RingManager::UpgradeState(RingUpgrader& upgrader) {
     if (!OpenState(upgrader.upgradeType)) return;
     UpdateColorAndShiny(*ActiveItems().at(0));
-    if (current.upgradeType == kCutStone) shapeParticleRock->Play();
+    if (CurrentUpgradeType() == kCutStone) shapeParticleRock->Play();
     upgrader.StartAnim();
     ItemUpgraded.Raise(*this);
 }
@@ -68,7 +68,7 @@ void RingManager::UpgradeShape(ShapeType shape) {
 void RingManager::UpgradeColor(const RingUpgrader& upgrader) {
     current.colorType = upgrader.colorType;
     for (const Item* part : ActiveItems()) {
-        if (upgrader.Paints(part->upgradeType)) part->Owner().Get<RingColorChanger>().ChangeColor(current.colorType);
+        if (upgrader.Paints(part->upgradeType)) part->Owner().Get<RingColorChanger>().ChangeColor(CurrentRingColor());
     }
     ItemUpgraded.Raise(*this);
 }
@@ -82,11 +82,11 @@ void RingManager::UpgradeShine(const RingUpgrader& upgrader) {
 }
 
 void RingManager::UpdateColorAndShiny(const Item& part) {
-    if (auto* changer = part.Owner().Find<RingColorChanger>()) changer->ChangeColor(current.colorType);
+    if (auto* changer = part.Owner().Find<RingColorChanger>()) changer->ChangeColor(CurrentRingColor());
     if (auto* maker = part.Owner().Find<RingShinyMaker>(); maker && isShiny) Polish(*maker);
 }
 
 void RingManager::Polish(RingShinyMaker& maker) {
-    maker.ChangeColor(current.colorType);
+    maker.ChangeColor(CurrentRingColor());
     shineParticle->Play();
 }

@@ -12,6 +12,7 @@ public:
 
     void OpenRingItem(const RingData& data);
     RingData GetData() const { return {current, isShiny}; }
+    ColorType CurrentRingColor() const { return current.colorType; }
     /// Grows the stones by one merged ring.
     void ScaleDiamond();
 

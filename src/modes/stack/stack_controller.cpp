@@ -203,8 +203,10 @@ engine::Routine StackController::WaitForFinish() {
 
 engine::Routine StackController::StartStackFX() {
     for (std::size_t i = stacks.size(); i-- > 0;) {
-        if (i >= stacks.size() || stacks[i]->IsOnTween()) break;
-        StartTween(*stacks[i]);
+        if (i >= stacks.size()) break;  // The line may have shrunk during the wait.
+        StackPiece& piece = *stacks.at(i);
+        if (piece.IsOnTween()) break;
+        StartTween(piece);
         co_await engine::Seconds(delay);
     }
 }

@@ -57,6 +57,9 @@ public:
 
     static void Describe(engine::Fields<UpgradablePiece>& fields);
 
+    UpgradeType CurrentUpgradeType() const { return current.upgradeType; }
+    ShapeType CurrentShapeType() const { return current.shapeType; }
+
 protected:
     /// Shows the parts that make up the look, without their effects.
     void OpenLook(const PieceData<Kind>& data);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "game/save/stored_member.h"
 
 namespace RazivaRevorevu::Scripts::Level {
 
@@ -17,13 +18,9 @@ constexpr bool kCanShine = std::is_same_v<Data, RingData>;
 /// False when the stored number names no member. A missing one counts as 0.
 template <class Enum>
 bool ReadMember(const Json& record, const char* key, Enum& member) {
-    const double number = record.value(key, 0.0);
-    for (const Enum candidate : engine::EnumValues<Enum>()) {
-        if (static_cast<int>(candidate) != number) continue;
-        member = candidate;
-        return true;
-    }
-    return false;
+    const std::optional<Enum> stored = StoredMember<Enum>(record.value(key, 0.0));
+    if (stored) member = *stored;
+    return stored.has_value();
 }
 
 template <class Data>

@@ -15,7 +15,7 @@ void UpgradeItem<Kind>::Describe(engine::Fields<UpgradeItem>& fields) {
 }
 
 template <class Kind>
-bool UpgradeItem<Kind>::OpenUpgradeItem(UpgradeType state, ShapeType currentShapeType) {
+bool UpgradeItem<Kind>::UpdateStateLists(UpgradeType state, ShapeType currentShapeType) {
     const auto action = std::ranges::find(actionTypes, state, &ActionType<Kind>::actionType);
     if (action == actionTypes.end()) return false;
 

@@ -30,7 +30,9 @@ public:
     static void Describe(engine::Fields<UpgradeItem>& fields);
 
     /// False, with nothing changed, when this part does not lead to the state.
-    bool OpenUpgradeItem(UpgradeType state, ShapeType currentShapeType);
+    virtual bool OpenUpgradeItem(UpgradeType state, ShapeType currentShapeType) {
+        return UpdateStateLists(state, currentShapeType);
+    }
     virtual void SetItemState(bool state, bool /*useOpenEffect*/) { SetInLook(state); }
     /// Shows or hides it, with none of a subclass's effects.
     void SetInLook(bool shown);
@@ -40,6 +42,8 @@ public:
     ShapeType shapeType{};
 
 private:
+    bool UpdateStateLists(UpgradeType state, ShapeType currentShapeType);
+
     bool isActiveItem = false;
     std::vector<ActionType<Kind>> actionTypes;
 };

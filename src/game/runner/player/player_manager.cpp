@@ -19,7 +19,7 @@
 #include "modes/dress/dress_controller.h"
 #include "modes/dress/wedding_controller.h"
 #include "modes/pool/pool_controller.h"
-#include "modes/stack/stack_controllers.h"
+#include "modes/stack/cake_and_ring_controllers.h"
 
 namespace {
 

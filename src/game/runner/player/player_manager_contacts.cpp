@@ -18,7 +18,7 @@
 #include "modes/pool/pool_controller.h"
 #include "modes/props/jump_platform.h"
 #include "modes/props/wedding_swing.h"
-#include "modes/stack/stack_controllers.h"
+#include "modes/stack/cake_and_ring_controllers.h"
 
 namespace {
 

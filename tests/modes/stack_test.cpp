@@ -2,10 +2,10 @@
 
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
+#include "modes/stack/cake_and_ring_controllers.h"
 #include "modes/stack/cake_manager.h"
 #include "modes/stack/cake_props.h"
 #include "modes/stack/ring_manager.h"
-#include "modes/stack/stack_controllers.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -145,6 +145,18 @@ TEST(StackLine, EmptyHandsLoseOnlyPastTheLastPieceAndLeaveNothingBehind) {
     }
 }
 
+TEST(StackLine, PiecesStillCarriedGoWithTheLevel) {
+    for (const LevelMode mode : kTwins) {
+        StackRun game(mode, {Piece(12)});
+        game.RunToZ(20);
+        const StackController::Pieces carried = game.Line();
+
+        game.Levels().PrepareCurrentLevel();
+        game.Step();
+        EXPECT_FALSE(carried.at(0) || carried.at(1));
+    }
+}
+
 TEST(StackLine, APulseWaveSurvivesALineThatShrinksUnderIt) {
     std::vector<Thing> road;
     for (float z = 20; z < 32; ++z) road.push_back(Piece(z));
@@ -179,6 +191,16 @@ TEST(Cake, GoesFromBatterToADecoratedTierAndKeepsItsColourInANewShape) {
     EXPECT_EQ(game.Tag(), "330 ");
 }
 
+TEST(Cake, IcingOnBatterAddsTheSpongeAndColoursTheCake) {
+    StackRun game(LevelMode::CakeStack, {Machine(12, "blue")});
+    game.RunToZ(18);
+
+    const auto& cake = game.Line().at(0)->Owner().Get<CakeManager>();
+    EXPECT_THAT(game.Shown<CakeUpgradeItemBase>(), ElementsAre("defaultShape 1", "defaultShape 3"));
+    EXPECT_EQ(cake.CurrentUpgradeType(), CakeManager::UpgradeType::state1);
+    EXPECT_EQ(cake.CurrentCakeColor(), CakeManager::ColorType::blue);
+}
+
 TEST(Cake, TheLineEndsAsATowerCrownedOnTop) {
     StackRun game(LevelMode::CakeStack, {Piece(12), Piece(15)});
     game.RunToZ(20);
@@ -205,6 +227,16 @@ TEST(Cake, TheConveyorReusesItsCakesAndGivesUpThoseThatAreTaken) {
 
     ASSERT_TRUE(game.StepUntil([&] { return game.Line().size() > 1; }, 3));
     EXPECT_EQ(game.Line()[1]->Owner().Get<CakeManager>().GetData().colorType, CakeManager::ColorType::yellow);
+}
+
+TEST(Cake, ASlidingObstacleGoesToItsRightAndBackForEver) {
+    GameFixture game;
+    const engine::Object& slider =
+        game.Build(R"({"at": [0, 0, 5], "turn": [0, 90, 0], "CakeMovingObstacles": {"moveDistance": 4, "time": 1}})");
+    for (const float z : {1.0f, 5.0f, 1.0f}) {
+        game.Wait(1);
+        EXPECT_LT(glm::distance(slider.Position(), {0, 0, z}), 0.05f);
+    }
 }
 
 TEST(Ring, IsCutShapedColouredSetAndPolishedAndGrowsWithEachMerge) {
@@ -256,6 +288,17 @@ TEST(StoredCakes, DamageIsLoggedAndUnknownNumbersAreSkipped) {
         EXPECT_EQ(CakeSaveData::LoadCollectedCakes().size(), cakes);
         EXPECT_EQ(CountLogged("LoadCollectedCakes Fail " + text) - errors, isDamaged ? 1 : 0);
     }
+}
+
+TEST(StoredRings, DamageIsLoggedUntilTheyAreCleared) {
+    TestRun run({.gameContent = false});
+    AllowLoggedError("LoadCollectedRings Fail ");
+    engine::Preferences::SetString("RingStates", R"([{"isShiny":3}])");
+    EXPECT_THAT(RingSaveData::LoadCollectedRings(), testing::IsEmpty());
+    EXPECT_EQ(CountLogged(R"(LoadCollectedRings Fail [{"isShiny":3}])"), 1);
+
+    RingSaveData::ClearRingSaveData();
+    EXPECT_EQ(engine::Preferences::GetString("RingStates"), "[]");
 }
 
 TEST(StoredCakes, AreClearedWhenTheLoopEnds) {

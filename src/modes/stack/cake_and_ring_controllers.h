@@ -20,12 +20,14 @@ public:
     void OnCakeHitObstacle() { HitObstacle(); }
 
 private:
-    void AddStartPiece() override { AddCake({}); }
+    void AddStartPiece() override { AddCake(GetStartCakeData()); }
     void Merge(StackPiece& piece) override;
     void CompleteStack() override;
     void AfterLayout() override;
 
+    static CakeData GetStartCakeData() { return {}; }
     void AddCake(const CakeData& look);
+    void SaveCakes() const;
 
     engine::Template<CakeManager> cakeManagerPrefab;
     float deltaMultiplier = 0;  ///< The lean for each unit that the hands are short of their target.
@@ -46,12 +48,15 @@ public:
     void OnRingHitObstacle() { HitObstacle(); }
 
 private:
-    void AddStartPiece() override { AddRing({}); }
-    void Merge(StackPiece& piece) override;
+    void AddStartPiece() override { AddRing(GetStartCakeData()); }
+    void Merge(StackPiece& piece) override { RingStackFinish(piece); }
     void CompleteStack() override;
     void OnItemUpgraded(StackPiece& piece) override;
 
+    static RingData GetStartCakeData() { return {}; }
     void AddRing(const RingData& look);
+    void SaveRings() const;
+    void RingStackFinish(StackPiece& merged);
     engine::Routine Brake();
 
     engine::Template<RingManager> ringManagerPrefab;

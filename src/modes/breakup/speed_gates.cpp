@@ -1,4 +1,4 @@
-#include "modes/breakup/props.h"
+#include "modes/breakup/speed_gates.h"
 
 #include <fmt/core.h>
 
@@ -6,53 +6,23 @@
 
 #include "engine/core/random.h"
 #include "engine/describe/fields.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/flow/game_manager.h"
-#include "game/runner/feedback/player_animation_controller.h"
 #include "game/runner/level/level_manager.h"
 #include "game/runner/player/player_manager.h"
 #include "modes/breakup/breaking_up_controller.h"
-#include "modes/breakup/run_from_wedding_controller.h"
 
 namespace {
-
-constexpr float kOpenAngle = 90;
-constexpr float kOpenTime = 1;
-constexpr float kCloseTime = 0.7f;
 
 constexpr int kArrowSlot = 1;
 constexpr std::array kBoostSymbols{"x", "÷", "+", "-"};
 constexpr float kLabelScale = 10;
 
-bool IsGroom(const engine::Collider& collider) {
-    return collider.Owner().FindAbove<MiniGames::BreakingUp::RunFromWeddingController>() != nullptr;
-}
-
 }  // namespace
-
-void AutomaticDoor::Describe(engine::Fields<AutomaticDoor>& fields) {
-    ENGINE_FIELDS(fields, leftDoor, rightDoor, closingParticle);
-}
-
-void AutomaticDoor::OnTriggerEnter(engine::Collider& other) {
-    if (!IsGroom(other)) return;
-    engine::Tweens::LocalRotate(leftDoor, {0, -kOpenAngle, 0}, kOpenTime).SetEase(engine::Ease::OutSine);
-    engine::Tweens::LocalRotate(rightDoor, {0, kOpenAngle, 0}, kOpenTime).SetEase(engine::Ease::OutSine);
-}
-
-void AutomaticDoor::OnTriggerExit(engine::Collider& other) {
-    if (!IsGroom(other)) return;
-    engine::Tweens::LocalRotate(leftDoor, {}, kCloseTime).SetEase(engine::Ease::InCirc);
-    engine::Tweens::LocalRotate(rightDoor, {}, kCloseTime).SetEase(engine::Ease::InCirc).OnComplete([this] {
-        closingParticle->Play();
-    });
-}
 
 void ArrowGate::Describe(engine::Fields<ArrowGate>& fields) {
     fields.Base<GateBase>();
-    ENGINE_FIELDS(fields, renderer);
+    ENGINE_FIELDS(fields, renderer, multiplierText, speedBoost);
 }
 
 void ArrowGate::OnFrame() {
@@ -61,9 +31,14 @@ void ArrowGate::OnFrame() {
     if (time == 1) time = 0;
 }
 
+void SpeedUpDoor::Describe(engine::Fields<SpeedUpDoor>& fields) {
+    fields.Base<ArrowGate>();
+    ENGINE_FIELDS(fields, typeSprite);
+}
+
 void SpeedChangeDoor::Describe(engine::Fields<SpeedChangeDoor>& fields) {
     fields.Base<ArrowGate>();
-    ENGINE_FIELDS(fields, multiplierText, speedBoost, type);
+    ENGINE_FIELDS(fields, type);
 }
 
 void SpeedChangeDoor::OnFirstFrame() {
@@ -85,13 +60,4 @@ void BreakUpGateGroup::OnFirstFrame() {
     const auto onLeft = static_cast<std::size_t>(engine::Random().Range(0, 2));
     gates[onLeft]->Owner().SetLocalPosition(left);
     gates[1 - onLeft]->Owner().SetLocalPosition(right);
-}
-
-void RedWomanController::Describe(engine::Fields<RedWomanController>& fields) {
-    ENGINE_FIELDS(fields, activeType, animationController);
-}
-
-void RedWomanController::OnFirstFrame() {
-    animationController->SetIsMan(activeType);
-    animationController->KissHot();
 }

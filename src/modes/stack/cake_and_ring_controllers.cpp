@@ -1,4 +1,4 @@
-#include "modes/stack/stack_controllers.h"
+#include "modes/stack/cake_and_ring_controllers.h"
 
 #include "engine/describe/fields.h"
 #include "game/flow/game_manager.h"
@@ -51,6 +51,10 @@ void CakeController::Merge(StackPiece& piece) {
 void CakeController::CompleteStack() {
     CakeStacksCompletedRoad.Raise(MergedPrices());
     if (topCake) topCake->topPolish->Show();
+    SaveCakes();
+}
+
+void CakeController::SaveCakes() const {
     CakeSaveData::SaveCollectedCakes(DataOf<CakeManager>(collectedCakeStates));
 }
 
@@ -81,13 +85,17 @@ engine::Routine RingController::Brake() {
     _speedMultiplier = cakeSpeedMultiplier;
 }
 
-void RingController::Merge(StackPiece& piece) {
-    piece.Hide();
+void RingController::RingStackFinish(StackPiece& merged) {
+    merged.Hide();
     static_cast<RingManager&>(*stacks.front()).ScaleDiamond();
 }
 
 void RingController::CompleteStack() {
     RingStacksCompletedRoad.Raise(MergedPrices());
+    SaveRings();
+}
+
+void RingController::SaveRings() const {
     RingSaveData::SaveCollectedRings(DataOf<RingManager>(collectedCakeStates));
 }
 

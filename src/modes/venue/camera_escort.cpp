@@ -1,4 +1,4 @@
-#include "modes/venue/venue_props.h"
+#include "modes/venue/camera_escort.h"
 
 #include "engine/camera/camera.h"
 #include "engine/describe/fields.h"
@@ -13,15 +13,4 @@ void CameraEscort::OnAfterFrame() {
     if (!camera) return;
     const engine::Bounds reach = ground->WorldBounds();
     Owner().SetPosition({0, 0, std::min(camera->Owner().Position().z, reach.center.z + reach.extents.z)});
-}
-
-void VariedMesh::Describe(engine::Fields<VariedMesh>& fields) {
-    ENGINE_FIELDS(fields, meshes);
-}
-
-void VariedMesh::OnCreate() {
-    if (meshes.empty()) return;
-    const std::hash<float> hash;
-    const engine::Vec3 place = Owner().Position();
-    Owner().Get<engine::MeshRenderer>().mesh = meshes[(hash(place.x) ^ (hash(place.z) >> 1)) % meshes.size()];
 }
