@@ -31,8 +31,8 @@ void RewardedAdsInfo::Describe(engine::Fields<RewardedAdsInfo>& fields) {
 
 void GameplayPanel::Describe(engine::Fields<GameplayPanel>& fields) {
     fields.Base<UIPanel>();
-    ENGINE_FIELDS(fields, ribbon, confettiEffect, mainCamera, curreny, idleTutorial, idleExitButon, tweenAnim,
-                  keyWidget, keyIcons);
+    ENGINE_FIELDS(fields, ribbon, confettiEffect, mainCamera, curreny, moneyOffset, idleTutorial, idleExitButon,
+                  tweenAnim, keyWidget, keyIcons);
     ENGINE_FIELDS(fields, adsPanel, showAdsButon, adsCloseButon);
     ENGINE_FIELDS(fields, rewardedAreaAdsPanel, rewardedAreaAdsShowButon, rewardedAreaAdsCloseButon,
                   rewardedAreButtonText, rewardedInfos, rewardedPanelList, rewardedPanelItem, rewardedText,
@@ -73,7 +73,8 @@ void GameplayPanel::OnHidePanel() {
 
 void GameplayPanel::UpdateCurrency(int collecctedCurrency, engine::Transform& player) {
     if (collecctedCurrency <= 0) return curreny->SetCurrencyAmount(PlayerSaveData::GetMoney());
-    curreny->AddCurrencyWithAnimation(collecctedCurrency, engine::Vec2(mainCamera->WorldToScreen(player.Position())));
+    const engine::Vec2 start(mainCamera->WorldToScreen(player.Position() + moneyOffset));
+    curreny->AddCurrencyWithAnimation(collecctedCurrency, start);
 }
 
 void GameplayPanel::OnKeyCountChanged() {

@@ -80,6 +80,7 @@ private:
     engine::Ref<CongratsRibbon> ribbon;
     engine::Ref<Vornic::UI::Widgets::UIParticleEffect> confettiEffect;
     engine::Ref<engine::Camera> mainCamera;
+    engine::Vec3 moneyOffset{};  ///< From the player's feet to where money sets off for the counter.
     engine::Ref<Vornic::UI::Widgets::CurrencyHudWidget> curreny;
     engine::Ref<engine::Object> idleTutorial;
     engine::Ref<engine::TweenPlayer> tweenAnim;  ///< The banner of a completed house.
