@@ -1,8 +1,10 @@
 #include "engine/render/renderer.h"
+#include "game/debug/debug_options.h"
 #include "game/runner/collectible/outfit_items.h"
 #include "game/runner/feedback/price_tag.h"
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/gate/wedding_gate.h"
+#include "modes/dress/accessories.h"
 #include "modes/dress/accessory_manager.h"
 #include "modes/dress/collectible_manager.h"
 #include "tests/game/game_fixture.h"
@@ -92,6 +94,18 @@ TEST(Haptics, NeedBothSwitches) {
     }
 }
 
+TEST(Haptics, ThatComeTooSoonAreDroppedAndThoseOfAPitHaveAGapOfTheirOwn) {
+    GameFixture game(RoadWith("", 0));
+    DebugOptions::Current().PitHapticWaitTime = 0.5f;
+    for (auto [wait, felt] : {std::pair{1.0, 2u}, {0.05, 0u}, {0.05, 1u}, {0.5, 2u}}) {
+        game.Wait(wait);
+        game.host.haptics.clear();
+        VibrationManager::StartHaptic(HapticType::Success);
+        VibrationManager::StartHapticWithWaitTime(HapticType::LightImpact);
+        EXPECT_EQ(game.host.haptics.size(), felt) << wait;
+    }
+}
+
 TEST(Gates, OpenOnlyForTheirPriceAndTakeTheirRowWithThem) {
     const char* row = R"("Row": {
         "at": [0, 0, 16], "WeddingGateGroupBase": {"gates": ["Middle", "Side"]},
@@ -172,6 +186,22 @@ TEST(OutfitChangers, OfferNoHairWhenNoneIsWornOrThereIsNoOther) {
                                 .Get<CollectibleManager>();
     EXPECT_EQ(catalogue.GetGirlHairVariant(std::vector{108}), -1000);
     EXPECT_EQ(catalogue.GetGirlHairVariant(std::vector{115}), -1000);
+}
+
+TEST(GroomDoors, OfferThePiecesOfTheGamesTheme) {
+    GameSetup setup = RoadWith(R"("${it}": {"repeat": {"each": ["Jacket", "Shirt", "Pants", "Shoes", "Hair"]},
+                                            "like": "items/dress/groom_doors", "with": {"piece": "$it", "price": 60}})",
+                               0);
+    setup.mode = LevelMode::ManDress;
+    for (GameTheme theme : {GameTheme::Classic, GameTheme::Rustic, GameTheme::Beach}) {
+        setup.preferences = fmt::format(R"({{"GameThemeSaveData": {}}})", static_cast<int>(theme));
+        GameFixture game(setup);
+        for (const char* piece : {"Jacket", "Shirt", "Pants", "Shoes", "Hair"}) {
+            const auto offered = static_cast<ManAccessory::Piece>(PieceID(*game.InLevel(piece).FindNamed("Good")));
+            EXPECT_THAT(std::string(engine::NameOf(offered)),
+                        testing::StartsWith(std::string(engine::NameOf(theme)) + piece));
+        }
+    }
 }
 
 TEST(GroomDoors, DressTheGroomUnlessTheyGotNoVisual) {

@@ -1,11 +1,13 @@
 #include "engine/debug/console.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls.h"
 #include "game/config/remote_configs.h"
 #include "game/debug/debug_options.h"
 #include "game/flow/gameplay_controller.h"
 #include "game/runner/collectible/road_items.h"
 #include "game/save/chest_reward_data.h"
 #include "game/screens/finish_panels.h"
+#include "game/screens/saga_panel.h"
 #include "marketing/core/ads/ad_manager.h"
 #include "marketing/core/marketing_sdk.h"
 #include "marketing/core/ui/dummy_ads.h"
@@ -93,6 +95,12 @@ TEST(GameFlow, FinishesOnceAfterItsDelayInRealTime) {
         EXPECT_EQ(game.State(), panel);
         EXPECT_EQ(LevelSaveData::GetMiniGame(), success ? 1 : 0);
     }
+}
+
+TEST(GameFlow, DrawsAFinalActionFromTheListOfItsEnding) {
+    GameFixture game({.stages = "Bare"});
+    EXPECT_EQ(game.Manager().GetFinalAction(true).girlFinalAction, FinalAction::Kiss);
+    EXPECT_NE(game.Manager().GetFinalAction(false).girlFinalAction, FinalAction::Kiss);
 }
 
 TEST(LostLevel, IsPassedLikeAWonOneButForItsOutfit) {
@@ -198,6 +206,21 @@ TEST(BonusLevel, HoldsTheLoopCleanUpBackAndCountsAsNoLevel) {
     }
 }
 
+TEST(BonusLevel, OnceDeclinedIsNotStartedByAnAdvertisementThatEndsLater) {
+    GameFixture game({.loops = {{kBare}, {kBare}}, .group = ABState::BonusLevel, .ads = true});
+    auto& panel = game.Find<SagaPanel>();
+    game.Play();
+    game.Levels().CompleteLevel(true, false);
+    ASSERT_TRUE(game.StepUntil([&] { return panel.continueButton->CanBeTapped(); }));
+
+    game.Press(panel.continueButton);
+    panel.noThanksButton->onClick.Raise();
+    game.Press(game.Find<DummyRewardedAd>().claimButton);
+    game.WaitFor(Menu);
+
+    EXPECT_EQ(game.Manager().GetLevelMode(), LevelMode::GirlDress);
+}
+
 GameSetup KeyLevel(ABState group, std::string stages) {
     return {.stages = std::move(stages),
             .ownStages = {{"Coin", StraightStage(R"("Coin": { "like": "items/money", "at": [0, 0, 8] })")}},
@@ -239,6 +262,34 @@ TEST(Keys, TheThirdOpensTheChestRoomWhoseRewardComesASecondAfterIt) {
     EXPECT_EQ(ChestRewardData::GetTargetReward(), ChestRewardData::RewardTypes::Plants);
     game.Wait(0.2);
     EXPECT_EQ(ChestRewardData::GetTargetReward(), ChestRewardData::RewardTypes::Light);
+}
+
+TEST(Keys, AChestRoomOpenedByALossGivesWayToTheFailPanelAndTheGameGoesOn) {
+    GameFixture game({.stages = "Bare", .preferences = R"({"KeyCount": 3})"});
+
+    game.Press(Lose(game).noThanksButton);
+    game.WaitFor(Menu);
+    game.Play();
+    game.RunToRoadEnd();
+    game.WinLevel();
+
+    EXPECT_THAT(game.states, ElementsAre(Loading, Saga, Menu, Gameplay, Chest, FinishFail, Saga, Menu, Gameplay,
+                                         FinishSuccess, Saga, Menu));
+    EXPECT_EQ(Stored().levelCount, 2);
+}
+
+TEST(DebugSheet, StoresAndAnnouncesTheCloudsSwitch) {
+    GameFixture game({.stages = "Bare"});
+    std::string changed;
+    DebugOptions::Current().PropertyChanged.Subscribe(&game.Manager(),
+                                                      [&](DebugOptions&, std::string_view name) { changed = name; });
+    EXPECT_TRUE(DebugOptions::Current().UseClouds());
+
+    DebugOptions::Current().SetUseClouds(false);
+    game.Relaunch();
+
+    EXPECT_EQ(changed, "UseClouds");
+    EXPECT_FALSE(DebugOptions::Current().UseClouds());
 }
 
 TEST(LevelSelect, ActsOnlyOnARunningLevelAndOnlyOnce) {

@@ -85,6 +85,27 @@ TEST(LevelContent, FaultsAreFoundAtStartAndNamed) {
                 testing::ThrowsMessage<engine::ContentError>(HasSubstr("Wedding has no road data")));
 }
 
+TEST(LoopPreview, BuildsTheFirstMiniGameOfItsModeAndTakesItAwayAtOnce) {
+    GameFixture game({.stages = "Bare"});
+    LoopData loop{.name = "Draft", .miniGames = {{"Bare", LevelMode::Pool}, {"Bare, Bare"}, {"Bare"}}};
+
+    loop.CreateTempLevel();
+    EXPECT_EQ(loop.tempLevel->Owner().Name(), "Level Draft");
+    EXPECT_EQ(loop.tempLevel->Stages().size(), 2u);
+    loop.DeleteTempLevel();
+    EXPECT_FALSE(loop.tempLevel);
+
+    ExpectLoggedError("Test MiniGame Not Found!");
+    loop.testMode = LevelMode::Wedding;
+    loop.CreateTempLevel();
+}
+
+TEST(LevelData, IsStillReadAsAnAsset) {
+    const char* older = R"({"asset": "RazivaRevorevu.Scripts.Level.LevelData", "levelID": 4, "dressStageIDs": "3, 5"})";
+    GameFixture game({.stages = "Bare", .files = {{"resources/Older.json", older}}});
+    EXPECT_EQ(engine::Content::FindAsset<RazivaRevorevu::Scripts::Level::LevelData>("Older")->dressStageIDs, "3, 5");
+}
+
 TEST(IdTables, KeepTheFirstRecordOfAnId) {
     GameFixture game({.stages = "Bare", .ownStages = {{"Slant", SlantedStage(0)}}});
     const auto first = StageSaveHandler::FindPart("Bare");

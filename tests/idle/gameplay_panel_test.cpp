@@ -97,7 +97,8 @@ TEST(CarOffer, HoldsTheStartButtonBackUntilItIsAnswered) {
     auto& popup = game.Find<RewardedOfferPopup>();
     Goods car;
     for (Answer answer : {Decline, LeaveTheAd, WatchTheAd}) {
-        menu.ShowRewardedPopup(car, "Park", nullptr, "A car");
+        menu.ShowRewardedPopup();
+        popup.ShowPopup(car, "Park", nullptr, "A car", 1);
         EXPECT_FALSE(menu.startButton->Owner().IsActive());
         Give(answer, game, popup.showAd, popup.noThanks);
         EXPECT_TRUE(menu.startButton->CanBeTapped());

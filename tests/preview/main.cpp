@@ -11,6 +11,7 @@
 #include "engine/host/stepped_host.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "marketing/core/register_types.h"
 #include "tests/preview/viewpoint.h"
 #include "tests/support/temp_folder.h"
 
@@ -65,6 +66,7 @@ void RegisterTypesAlone(engine::Registry& registry) {
     engine::Registry all;
     app::RegisterTypes(all);
     for (const engine::TypeInfo* type : all.Types()) registry.Add(*type);
+    Vornic::MarketingSDK::Core::RegisterDummyPlatforms(registry);
 }
 
 engine::Template<Object> ReadSubject(const std::string& subject) {

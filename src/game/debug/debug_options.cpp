@@ -58,7 +58,7 @@ bool DebugOptions::UseClouds() const {
 
 void DebugOptions::SetUseClouds(bool use) {
     engine::Preferences::SetFloat(kUseClouds, use ? 1 : 0);
-    PropertyChanged.Raise(*this, kUseClouds);
+    OnPropertyChanged(kUseClouds);
 }
 
 void DebugOptions::GoNextLevel() {

@@ -15,6 +15,7 @@ public:
 
     bool UseClouds() const;
     void SetUseClouds(bool use);
+    void OnPropertyChanged(std::string_view propertyName) { PropertyChanged.Raise(*this, propertyName); }
 
     /// Wins the running level.
     void GoNextLevel();

@@ -1,6 +1,7 @@
 #include "game/flow/game_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/debug/console.h"
 #include "engine/describe/fields.h"
 #include "engine/engine.h"
@@ -33,9 +34,14 @@ constexpr float kChestRewardDelay = 1;
 
 }  // namespace
 
+void FinalActionSet::Describe(engine::Fields<FinalActionSet>& fields) {
+    ENGINE_FIELDS(fields, girlFinalAction, manFinalAction);
+}
+
 void GameManager::Describe(engine::Fields<GameManager>& fields) {
     ENGINE_FIELDS(fields, gameplayController, dynamicSettings, levelManager, sagaManager, abController, useItemTurn,
-                  badSmellParticle, badFootPrintParticle, girlCharacterType, manCharacterType);
+                  badSmellParticle, badFootPrintParticle, successFinalActions, failFinalActions, girlCharacterType,
+                  manCharacterType);
 }
 
 void GameManager::OnCreate() {
@@ -50,9 +56,9 @@ void GameManager::OnFirstFrame() {
     gameplayController->OnGameplayFinished.Subscribe(this, &GameManager::GameplayController_OnGameplayFinished);
     dynamicSettings->OnTestFinished.Subscribe(this, &GameManager::DynamicSettings_OnTestFinished);
     sagaManager->SagaCompleted.Subscribe(this, &GameManager::OnSagaComplete);
-    sagaManager->ArrivedBonusLevel.Subscribe(this, [this] { OnPlayerArrivedBonusLevel.Raise(); });
+    sagaManager->ArrivedBonusLevel.Subscribe(this, &GameManager::OnArrivedBonusLevel);
 
-    VibrationManager::SetHapticsActive(IsVibrationEnabled());
+    VibrationSettingChanged(IsVibrationEnabled());
     GameAds::HideBanner();
     ChangeCurrentGameState(GameState::Loading);
     CalculateGameTheme();
@@ -67,11 +73,15 @@ void GameManager::InitializeAfterLoading() {
     engine::Application::SetFrameRateCap(*RemoteConfigs::TargetFrameRate);
     if (auto* remoteConfig = MarketingSDK::RemoteConfig()) remoteConfig->SetLoadingCompleted();
     dynamicSettings->Initialize(*RemoteConfigs::PerformanceMinFPS, 0);
-    QuenfelAdapter::SetABDataFromRemote();
+    SetABDataFromRemote();
     abController->UpdateABData(*RemoteConfigs::CurrentABID);
     levelManager->InitializeLevelLoopData();
     sagaManager->InitSaga();
     ChangeCurrentGameState(GameState::Saga);
+}
+
+void GameManager::SetABDataFromRemote() {
+    QuenfelAdapter::SetABDataFromRemote();
 }
 
 bool GameManager::IsLoadingFinished() const {
@@ -80,6 +90,10 @@ bool GameManager::IsLoadingFinished() const {
 
 CharacterTypes GameManager::CharacterTypeOf(ControllerType character) const {
     return character == ControllerType::man ? manCharacterType : girlCharacterType;
+}
+
+FinalActionSet GameManager::GetFinalAction(bool isSuccess) const {
+    return engine::Random().Pick(isSuccess ? successFinalActions : failFinalActions);
 }
 
 CameraController& GameManager::Cameras() const {
@@ -93,6 +107,10 @@ bool GameManager::IsVibrationEnabled() const {
 void GameManager::SetVibrationEnabled(bool enabled) {
     if (enabled == IsVibrationEnabled()) return;
     engine::Preferences::SetInt(kVibrationKey, enabled ? 1 : 0);
+    VibrationSettingChanged(enabled);
+}
+
+void GameManager::VibrationSettingChanged(bool enabled) {
     VibrationManager::SetHapticsActive(enabled);
 }
 
@@ -192,8 +210,12 @@ void GameManager::OnInterComplete() {
 void GameManager::OnLoopFinished() {
     PlayerSaveData::ClearGirlSaveData();
     PlayerSaveData::ClearManSaveData();
-    MiniGames::CarMiniGame::CarSaveData::ClearData();
     CakeSaveData::ClearCakeSaveData();
+    MiniGames::CarMiniGame::CarSaveData::ClearData();
+    GoNextTheme();
+}
+
+void GameManager::GoNextTheme() {
     LevelSaveData::IncreaseTheme(kActiveThemeCount);
     CalculateGameTheme();
 }

@@ -17,10 +17,24 @@ namespace Vornic::Utility::GenericUtilities {
 class DynamicSettings;
 }
 
+/// What the two of a couple do at a level's end.
+struct FinalActionSet {
+    static void Describe(engine::Fields<FinalActionSet>& fields);
+
+    FinalAction girlFinalAction = FinalAction::Argue;
+    FinalAction manFinalAction = FinalAction::Argue;
+};
+
 /// The scene's hub and the only owner of the game state: Loading once, then round and round through Saga, Menu,
 /// Gameplay (with a visit to Chest when three keys are in hand) and a finish panel.
 class GameManager : public engine::Component {
 public:
+    // Declared in game_enums.h, so that naming one does not take this header.
+    using LevelMode = ::LevelMode;
+    using GameTheme = ::GameTheme;
+    using FinalAction = ::FinalAction;
+    using CharacterTypes = ::CharacterTypes;
+
     using Payable = Game::Idle::IPayableWithAd;
     using RewardedList = std::vector<Game::Idle::RewardedInfo>;
     using Picture = engine::Asset<engine::Sprite>;
@@ -50,6 +64,8 @@ public:
     bool IsIdleLevel() const { return levelMode != LevelMode::BreakingUp; }
     bool UseItemTurn() const { return useItemTurn; }
     CharacterTypes CharacterTypeOf(ControllerType character) const;
+    /// One of the scene's sets for that ending, at random.
+    FinalActionSet GetFinalAction(bool isSuccess) const;
 
     LevelManager& Levels() const { return *levelManager; }
     GameplayController& Gameplay() const { return *gameplayController; }
@@ -102,11 +118,16 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    static void SetABDataFromRemote();
+    static void VibrationSettingChanged(bool enabled);
+
     void OnSagaComplete();
+    void OnArrivedBonusLevel() { OnPlayerArrivedBonusLevel.Raise(); }
     void OnMiniGameFinished();
     void GameplayController_OnGameplayFinished(bool success);
     void OnInterComplete();
     void OnLoopFinished();
+    void GoNextTheme();
     void CalculateGameTheme();
     engine::Routine UnlockChestReward();
     void DynamicSettings_OnTestFinished(bool testPassed);
@@ -122,6 +143,8 @@ private:
     bool useItemTurn = false;  ///< The bride twirls whenever she touches an outfit item.
     engine::Key badSmellParticle = engine::Key::None;
     engine::Key badFootPrintParticle = engine::Key::None;
+    std::vector<FinalActionSet> successFinalActions;
+    std::vector<FinalActionSet> failFinalActions;
     CharacterTypes girlCharacterType = CharacterTypes::Normal;
     CharacterTypes manCharacterType = CharacterTypes::Normal;
 

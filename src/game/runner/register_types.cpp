@@ -17,6 +17,7 @@
 #include "game/runner/player/player_collision_detector.h"
 #include "game/runner/player/player_manager.h"
 #include "game/runner/stage/finish_controller.h"
+#include "game/runner/stage/junction_data.h"
 #include "game/runner/stage/road_decorations.h"
 
 void Game::RegisterRunnerTypes(engine::Registry& registry) {

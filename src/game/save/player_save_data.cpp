@@ -30,17 +30,17 @@ void PlayerSaveData::AddMoney(int money) {
     SetMoney(SaturatingAdd(GetMoney(), money));
 }
 
-int PlayerSaveData::GetKeyCount() {
+int PlayerSaveData::CollectedKeyCount1() {
     return StoredCount(KeyCount);
 }
 
-void PlayerSaveData::IncreaseKeyCount() {
-    Preferences::SetInt(KeyCount, GetKeyCount() + 1);
-    KeyCountIncreased->Raise();
+void PlayerSaveData::SetCollectedKeyCount1(int count) {
+    Preferences::SetInt(KeyCount, count);
 }
 
-void PlayerSaveData::ResetKeyCount() {
-    Preferences::SetInt(KeyCount, 0);
+void PlayerSaveData::IncreaseKeyCount() {
+    SetCollectedKeyCount1(GetKeyCount() + 1);
+    KeyCountIncreased->Raise();
 }
 
 bool PlayerSaveData::GetHapticState() {

@@ -36,9 +36,11 @@ public:
     static void AddMoney(int money);
     static bool CheckMoneyBalance(int price) { return GetMoney() >= price; }
 
-    static int GetKeyCount();
+    static int CollectedKeyCount1();
+    static void SetCollectedKeyCount1(int count);
+    static int GetKeyCount() { return CollectedKeyCount1(); }
     static void IncreaseKeyCount();
-    static void ResetKeyCount();
+    static void ResetKeyCount() { SetCollectedKeyCount1(0); }
 
     static bool GetHapticState();
     static void SetHapticState(bool isEnable);

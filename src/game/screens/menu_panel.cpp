@@ -67,15 +67,6 @@ void MenuPanel::ShowRewardedPopup() {
     rewardedPopup->Show();
 }
 
-void MenuPanel::ShowRewardedPopup(Game::Idle::IPayableWithAd& car, std::string_view adName,
-                                  engine::Asset<engine::Sprite> sprite, std::string_view text) {
-    constexpr float kCarPictureFactor = 1.38f;
-    engine::Log::Info("ShowRewarded");
-    startButton->Hide();
-    rewardedPopup->Show();
-    rewardedPopup->ShowPopup(car, adName, std::move(sprite), text, kCarPictureFactor);
-}
-
 void MenuPanel::ReturnToMainMenuPanel() {
     startButton->Show();
     rewardedPopup->Hide();

@@ -6,7 +6,6 @@
 #include "engine/ui/controls.h"
 #include "game/game_enums.h"
 #include "game/screens/ui_panel.h"
-#include "idle/payable_with_ad.h"
 
 namespace engine {
 class MusicSource;
@@ -28,9 +27,8 @@ public:
 
     static void Describe(engine::Fields<MenuPanel>& fields);
 
-    /// Offers a car of the car park. The level cannot be started until the offer has been answered.
-    void ShowRewardedPopup(Game::Idle::IPayableWithAd& car, std::string_view adName,
-                           engine::Asset<engine::Sprite> sprite, std::string_view text);
+    /// Puts the car park's offer in place of the start button, until it has been answered.
+    void ShowRewardedPopup();
 
     engine::Ref<engine::Button> startButton;
     engine::Ref<engine::Button> settingsButton;
@@ -47,7 +45,6 @@ private:
     void OnSoundValueChanged(bool value);
     void OnHapticValueChanged(bool value);
     void OfferNextCar();
-    void ShowRewardedPopup();
     void ReturnToMainMenuPanel();
 
     engine::Ref<SettingsPopup> settingsPopup;

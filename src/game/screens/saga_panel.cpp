@@ -26,7 +26,8 @@ void SagaPanel::ContinueButtonButtonClicked() {
 }
 
 void SagaPanel::OnRewardedVideoResult(bool earned) {
-    if (earned) gameManager->StartBonusLevel();
+    // The offer may have been declined, or taken by an earlier tap, while the advertisement was awaited.
+    if (earned && bonusLevelPopup->IsActive()) gameManager->StartBonusLevel();
 }
 
 void SagaPanel::NoThanksButtonClicked() {

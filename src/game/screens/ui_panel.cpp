@@ -13,6 +13,10 @@ void UIPanel::Initialize(GameManager& manager) {
     OnInitialize();
 }
 
+engine::Canvas& UIPanel::Canvas() const {
+    return Owner().Get<engine::Canvas>();
+}
+
 void UIPanel::ShowPanel() {
     isShown = true;
     OnShowPanel();
@@ -26,11 +30,11 @@ void UIPanel::HidePanel() {
 }
 
 void UIPanel::OnHidePanel() {
-    Owner().Get<engine::Canvas>().SetEnabled(false);
+    Canvas().SetEnabled(false);
     if (animated) animated->Hide();
 }
 
 void UIPanel::OnShowPanel() {
-    Owner().Get<engine::Canvas>().SetEnabled(true);
+    Canvas().SetEnabled(true);
     if (animated) animated->Show();
 }

@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
+namespace engine {
+class Canvas;
+}
+
 /// The screen of one game state. Its object stays active; hiding it disables the canvas there.
 class UIPanel : public engine::Component {
 public:
@@ -16,6 +20,7 @@ public:
     void ShowPanel();
     void HidePanel();
     bool IsShown() const { return isShown; }
+    engine::Canvas& Canvas() const;
 
 protected:
     virtual void OnInitialize() {}

@@ -10,7 +10,6 @@
 #include "marketing/core/utilities/time_manager.h"
 
 namespace Vornic::MarketingSDK::Core {
-namespace {
 
 void RegisterDummyPlatforms(engine::Registry& registry) {
     RegisterPlatform<Dummy::Ads::DummyAdPlatform, Ads::AdPlatformBase>(registry);
@@ -26,8 +25,6 @@ void RegisterDummyPlatforms(engine::Registry& registry) {
                      bool>(registry);
     registry.AddFactory<Dummy::AppGroup::DummyAppGroupPlatform, AppGroup::AppGroupPlatformBase, Settings&>();
 }
-
-}  // namespace
 
 void RegisterTypes(engine::Registry& registry) {
     registry.Add<MarketingSDK, Settings, Utilities::ABTestSettings, Utilities::TimeManager>();

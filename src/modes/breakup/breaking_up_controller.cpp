@@ -43,7 +43,7 @@ void BreakingUpController::Describe(engine::Fields<BreakingUpController>& fields
 }
 
 void BreakingUpController::SetCamera() {
-    GameManager::Instance().Cameras().SetTargets(CameraType::Breakup, tracker);
+    GameManager::Instance().Cameras().SetBrakingUpCamera(tracker);
 }
 
 void BreakingUpController::SetStages(const Stages& stages) {

@@ -37,7 +37,7 @@ void CarController::Describe(engine::Fields<CarController>& fields) {
 }
 
 void CarController::SetCamera() {
-    GameManager::Instance().Cameras().SetTargets(CameraType::CarCamera, tracker);
+    GameManager::Instance().Cameras().SetCarCameraTargets(tracker);
 }
 
 void CarController::OnFirstFrame() {

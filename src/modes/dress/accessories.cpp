@@ -40,7 +40,7 @@ void AccessoryActiverHelper::Describe(engine::Fields<AccessoryActiverHelper>& fi
 
 void AccessoryActiverHelper::ActiveHelperItems() const {
     for (const auto& item : disableItemList) {
-        if (item && std::ranges::none_of(item->Parent()->Children(), &engine::Object::IsActiveSelf)) item->Show();
+        if (item && std::ranges::none_of(item->Parent()->Children(), &engine::Object::IsActive)) item->Show();
     }
 }
 

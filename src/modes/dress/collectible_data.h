@@ -14,6 +14,8 @@ struct CollectibleDataBase {
 
     static void Describe(engine::Fields<CollectibleDataBase>& fields);
 
+    void Copy(const CollectibleDataBase& other) { *this = other; }
+
     bool hasColorOption = false;
     ColorOption color = ColorOption::Blonde;
     engine::Template<CollectibleBase> collectible;  ///< Its id is the piece's id.

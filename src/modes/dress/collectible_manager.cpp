@@ -9,55 +9,44 @@
 
 namespace {
 
-using CollectibleTheme = CollectibleDataBase::CollectibleTheme;
+using CollectibleTheme = CollectibleManager::CollectibleTheme;
+using Visuals = CollectibleManager::Visuals;
 using WornIDs = CollectibleManager::WornIDs;
 
-CollectibleTheme ConvertToCollectibleTheme(GameTheme theme) {
-    switch (theme) {
-        case GameTheme::Rustic: return CollectibleTheme::Rustic;
-        case GameTheme::Beach: return CollectibleTheme::Beach;
-        case GameTheme::ComicBook: return CollectibleTheme::ComicBook;
-        case GameTheme::Christmas: return CollectibleTheme::Christmas;
-        case GameTheme::Colorful: return CollectibleTheme::Colorful1;
-        default: return CollectibleTheme::Classic;
-    }
+int IDOf(const engine::Template<CollectibleBase>& visual) {
+    return visual->ID();
 }
 
-std::vector<int> IDsOf(const CollectibleList& list) {
-    std::vector<int> ids;
-    for (const CollectibleDataBase& entry : list) ids.push_back(entry.collectible->ID());
-    return ids;
-}
-
-/// The ids of a category in the first data set of the theme.
 template <class Sets, class Category>
-std::vector<int> ThemeIDs(const Sets& sets, CollectibleTheme theme, Category category) {
-    for (const auto& set : sets) {
-        if (set->theme == theme) return IDsOf(set->GetCollectibleList(category));
-    }
-    return {};
+Visuals VisualsOf(const Sets& sets, CollectibleTheme theme, Category category) {
+    Visuals visuals;
+    const auto set = std::ranges::find(sets, theme, [](const auto& candidate) { return candidate->theme; });
+    if (set == sets.end()) return visuals;
+    for (const CollectibleDataBase& entry : (*set)->GetCollectibleList(category)) visuals.push_back(entry.collectible);
+    return visuals;
 }
 
-/// The ids of a category in the theme of the last worn piece of that category, or else in the game's theme.
 template <class Sets, class Category>
-std::vector<int> WornThemeIDs(const Sets& sets, WornIDs worn, Category category) {
-    CollectibleTheme theme = ConvertToCollectibleTheme(GameManager::Instance().GetGameTheme());
+CollectibleTheme WornTheme(const Sets& sets, WornIDs worn, Category category) {
+    CollectibleTheme theme = CollectibleManager::ConvertToCollectibleTheme(GameManager::Instance().GetGameTheme());
     for (int id : worn) {
+        const auto isPiece = [id](const CollectibleDataBase& entry) { return IDOf(entry.collectible) == id; };
         for (const auto& set : sets) {
-            if (std::ranges::count(IDsOf(set->GetCollectibleList(category)), id) > 0) theme = set->theme;
+            if (std::ranges::any_of(set->GetCollectibleList(category), isPiece)) theme = set->theme;
         }
     }
-    return ThemeIDs(sets, theme, category);
+    return theme;
 }
 
-int FirstWornOf(const std::vector<int>& ids, WornIDs worn) {
-    const auto found = std::ranges::find_first_of(worn, ids);
+int FirstWornOf(const Visuals& visuals, WornIDs worn) {
+    const auto found = std::ranges::find_first_of(worn, visuals, {}, {}, IDOf);
     return found == worn.end() ? CollectibleManager::kNoPiece : *found;
 }
 
-int OtherThanWorn(std::vector<int> ids, WornIDs worn) {
-    const bool wearsOne = std::erase(ids, FirstWornOf(ids, worn)) > 0;
-    return wearsOne && !ids.empty() ? engine::Random().Pick(ids) : CollectibleManager::kNoPiece;
+int OtherThanWorn(Visuals visuals, WornIDs worn) {
+    const auto isWorn = [id = FirstWornOf(visuals, worn)](const auto& visual) { return IDOf(visual) == id; };
+    const bool wearsOne = std::erase_if(visuals, isWorn) > 0;
+    return wearsOne && !visuals.empty() ? IDOf(engine::Random().Pick(visuals)) : CollectibleManager::kNoPiece;
 }
 
 }  // namespace
@@ -84,6 +73,33 @@ int CollectibleManager::GetCurrencyID(CurrencyCollectibleTypes type) const {
     return (type == CurrencyCollectibleTypes::Tax ? taxCollectible : moneyCollectible)->ID();
 }
 
+CollectibleTheme CollectibleManager::ConvertToCollectibleTheme(GameTheme theme) {
+    switch (theme) {
+        case GameTheme::Rustic: return CollectibleTheme::Rustic;
+        case GameTheme::Beach: return CollectibleTheme::Beach;
+        case GameTheme::ComicBook: return CollectibleTheme::ComicBook;
+        case GameTheme::Christmas: return CollectibleTheme::Christmas;
+        case GameTheme::Colorful: return CollectibleTheme::Colorful1;
+        default: return CollectibleTheme::Classic;
+    }
+}
+
+Visuals CollectibleManager::GetGirlThemeCollectibles(CollectibleTheme theme, GirlCategory category) const {
+    return VisualsOf(girlCollectibleData, theme, category);
+}
+
+Visuals CollectibleManager::GetManThemeCollectibles(CollectibleTheme theme, ManCategory category) const {
+    return VisualsOf(manCollectibleData, theme, category);
+}
+
+CollectibleTheme CollectibleManager::GetGirlCollectedTheme(WornIDs worn, GirlCategory category) const {
+    return WornTheme(girlCollectibleData, worn, category);
+}
+
+CollectibleTheme CollectibleManager::GetMenHairTheme(WornIDs worn) const {
+    return WornTheme(manCollectibleData, worn, ManCategory::Hair);
+}
+
 GameTheme CollectibleManager::GetRandomTheme() {
     while (true) {
         const auto theme = static_cast<GameTheme>(engine::Random().Range(0, kActiveThemeCount));
@@ -93,22 +109,23 @@ GameTheme CollectibleManager::GetRandomTheme() {
 
 int CollectibleManager::GetGirlID(GirlCategory girlType, bool useActiveTheme) const {
     const GameTheme theme = useActiveTheme ? GameManager::Instance().GetGameTheme() : GetRandomTheme();
-    const std::vector<int> ids = ThemeIDs(girlCollectibleData, ConvertToCollectibleTheme(theme), girlType);
-    if (ids.empty()) {
+    const Visuals visuals = GetGirlThemeCollectibles(ConvertToCollectibleTheme(theme), girlType);
+    if (visuals.empty()) {
         throw engine::ContentError(
             fmt::format("the catalogue has no {} for the theme {}", engine::NameOf(girlType), engine::NameOf(theme)));
     }
-    return engine::Random().Pick(ids);
+    return IDOf(engine::Random().Pick(visuals));
 }
 
 int CollectibleManager::GetGirlCollectedItemID(WornIDs worn, GirlCategory category) const {
-    return FirstWornOf(WornThemeIDs(girlCollectibleData, worn, category), worn);
+    return FirstWornOf(GetGirlThemeCollectibles(GetGirlCollectedTheme(worn, category), category), worn);
 }
 
 int CollectibleManager::GetGirlHairVariant(WornIDs worn) const {
-    return OtherThanWorn(WornThemeIDs(girlCollectibleData, worn, GirlCategory::Hair), worn);
+    const CollectibleTheme theme = GetGirlCollectedTheme(worn, GirlCategory::Hair);
+    return OtherThanWorn(GetGirlThemeCollectibles(theme, GirlCategory::Hair), worn);
 }
 
 int CollectibleManager::GetMenHairVariant(WornIDs worn) const {
-    return OtherThanWorn(WornThemeIDs(manCollectibleData, worn, ManCollectibleData::ManCollectibleType::Hair), worn);
+    return OtherThanWorn(GetManThemeCollectibles(GetMenHairTheme(worn), ManCategory::Hair), worn);
 }

@@ -13,6 +13,9 @@
 class CollectibleManager : public engine::Component {
 public:
     using GirlCategory = ::GirlCollectibleData::GirlCollectibleType;
+    using ManCategory = ::ManCollectibleData::ManCollectibleType;
+    using CollectibleTheme = CollectibleDataBase::CollectibleTheme;
+    using Visuals = std::vector<engine::Template<CollectibleBase>>;
     using WornIDs = std::span<const int>;
 
     /// What a search gives when it finds no piece.
@@ -25,6 +28,14 @@ public:
     int GetStackID(StackCollectibleTypes type) const;
     int GetCurrencyID(CurrencyCollectibleTypes type) const;
     const engine::Template<KeyCollectibleItem>& KeyItem() const { return keyCollectibleItem; }
+
+    static CollectibleTheme ConvertToCollectibleTheme(GameTheme theme);
+    /// From the first data set of the theme.
+    Visuals GetGirlThemeCollectibles(CollectibleTheme theme, GirlCategory category) const;
+    Visuals GetManThemeCollectibles(CollectibleTheme theme, ManCategory category) const;
+    /// The theme of the last worn piece of the category, or else the game's.
+    CollectibleTheme GetGirlCollectedTheme(WornIDs worn, GirlCategory category) const;
+    CollectibleTheme GetMenHairTheme(WornIDs worn) const;
 
     /// One of the two themes that are not the game's.
     static GameTheme GetRandomTheme();

@@ -28,7 +28,7 @@ void DressController::SetCamera() {
     if (dressControllerType != DressControllerType::girlDress) return;
     const GameManager& game = GameManager::Instance();
     const bool alone = game.GetLevelMode() == LevelMode::GirlDress || game.GetLevelMode() == LevelMode::BonusLevel;
-    game.Cameras().SetTargets(alone ? CameraType::DressCamera : CameraType::ManDressCamera, tracker);
+    alone ? game.Cameras().SetGirlDressCameraTargets(tracker) : game.Cameras().SetManDressCameraTargets(tracker);
 }
 
 void DressController::OnInit() {

@@ -26,7 +26,7 @@ void WeddingController::Describe(engine::Fields<WeddingController>& fields) {
 void WeddingController::SetCamera() {
     if (_manager->ActiveType() != ControllerType::girl) return;
     if (weddingCollider) weddingCollider->Show();
-    GameManager::Instance().Cameras().SetTargets(CameraType::WeddingCamera, tracker);
+    GameManager::Instance().Cameras().SetWeddingCameraTargets(tracker);
 }
 
 void WeddingController::OnInit() {

@@ -48,7 +48,7 @@ void PoolController::Describe(engine::Fields<PoolController>& fields) {
 }
 
 void PoolController::SetCamera() {
-    GameManager::Instance().Cameras().SetTargets(CameraType::PoolCamera, tracker);
+    GameManager::Instance().Cameras().SetPoolCameraTargets(tracker);
 }
 
 void PoolController::OnInit() {

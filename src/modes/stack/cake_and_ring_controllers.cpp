@@ -28,7 +28,7 @@ void CakeController::Describe(engine::Fields<CakeController>& fields) {
 }
 
 void CakeController::SetCamera() {
-    GameManager::Instance().Cameras().SetTargets(CameraType::CakeCamera, tracker);
+    GameManager::Instance().Cameras().SetCakeCameraTargets(tracker);
 }
 
 void CakeController::AddCake(const CakeData& look) {
@@ -64,7 +64,7 @@ void RingController::Describe(engine::Fields<RingController>& fields) {
 }
 
 void RingController::SetCamera() {
-    GameManager::Instance().Cameras().SetTargets(CameraType::RingCamera, tracker);
+    GameManager::Instance().Cameras().SetRingCameraTargets(tracker);
 }
 
 void RingController::AddRing(const RingData& look) {

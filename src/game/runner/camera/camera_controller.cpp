@@ -63,7 +63,7 @@ engine::VirtualCamera& CameraController::GetCamera(CameraType cameraType) const 
 }
 
 void CameraController::ActivateCamera(CameraType cameraType, float blendTime) {
-    GetCamera(activeCameraType).SetPriority(kDeActiveCameraPriority);
+    DeActivateCamera(GetCamera(activeCameraType));
     activeCameraType = cameraType;
     brain->blendTime = blendTime == kDefaultBlend ? defaultBlendTime : blendTime;
 
@@ -76,6 +76,10 @@ void CameraController::ActivateCamera(CameraType cameraType, float blendTime) {
     wind.SetParent(&activePoser->Owner());
     wind.SetLocalPosition(windDefaultPos);
     wind.SetLocalRotation(windDefaultRotation);
+}
+
+void CameraController::DeActivateCamera(engine::VirtualCamera& camera) {
+    camera.SetPriority(kDeActiveCameraPriority);
 }
 
 void CameraController::ActivateStartCamera() {

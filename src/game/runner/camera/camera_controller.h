@@ -18,6 +18,7 @@ public:
     static void Describe(engine::Fields<CameraController>& fields);
 
     void ActivateCamera(CameraType cameraType, float blendTime = kDefaultBlend);
+    static void DeActivateCamera(engine::VirtualCamera& camera);
     /// Cuts to the camera of the level's mode.
     void ActivateStartCamera();
     void StartSagaCamera();
@@ -25,6 +26,15 @@ public:
 
     /// Has a camera follow and look at the target, without switching to it.
     void SetTargets(CameraType cameraType, Target target);
+    void SetGirlDressCameraTargets(Target target) { SetTargets(CameraType::DressCamera, target); }
+    void SetManDressCameraTargets(Target target) { SetTargets(CameraType::ManDressCamera, target); }
+    void SetWeddingCameraTargets(Target target) { SetTargets(CameraType::WeddingCamera, target); }
+    void SetWeddingFinalCameraTargets(Target target) { SetTargets(CameraType::WeddingFinal, target); }
+    void SetCakeCameraTargets(Target target) { SetTargets(CameraType::CakeCamera, target); }
+    void SetRingCameraTargets(Target target) { SetTargets(CameraType::RingCamera, target); }
+    void SetCarCameraTargets(Target target) { SetTargets(CameraType::CarCamera, target); }
+    void SetPoolCameraTargets(Target target) { SetTargets(CameraType::PoolCamera, target); }
+    void SetBrakingUpCamera(Target target) { SetTargets(CameraType::Breakup, target); }
     /// These two also switch.
     void SetIdleCameraTargets(Target target);
     void SetBrakingUpGameplayCamera(Target target);

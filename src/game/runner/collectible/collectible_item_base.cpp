@@ -28,7 +28,7 @@ void CollectibleItemBase::ShowEffectColor(bool enabled) {
 
 void CollectibleItemBase::Collect() {
     if (effectZone) effectZone->Collect();
-    OnItemCollected.Raise(*this);
+    TriggerOnItemCollected(*this);
     VibrationManager::StartHaptic(HapticType::Success);
     Deactivate();
 }

@@ -35,6 +35,7 @@ public:
     void UpdatePriceTag(int /*balance*/) override {}
 
 protected:
+    virtual void TriggerOnItemCollected(ICollectibleItem& item) { OnItemCollected.Raise(item); }
     /// Loads the visual of an id into the container, in place of any before it.
     CollectibleBase& CreateVisual(int id, CollectibleTypeBase type);
     engine::Color EffectColor(bool enabled) const { return enabled ? enableEffectColor : disableEffectColor; }

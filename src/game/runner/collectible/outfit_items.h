@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "game/game_enums.h"
 #include "game/runner/collectible/collectible_item_base.h"
 #include "modes/dress/collectible_data.h"
 
@@ -32,8 +34,11 @@ private:
 struct ActiveCollectibleData {
     static void Describe(engine::Fields<ActiveCollectibleData>& fields);
 
+    bool IsInUse() const;
+
     engine::Template<CollectibleBase> collectible;
     bool useItem = false;
+    std::optional<GameTheme> theme;  ///< When given, it is in use only while this is the game's theme.
 };
 
 /// A door through which the bride buys a piece for the groom.

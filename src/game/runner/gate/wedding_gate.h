@@ -47,6 +47,7 @@ public:
     void Pass() override;
     /// Greys the door when the balance does not cover its price.
     void UpdateDoorPrice(int balance);
+    void UpdateTags(int balance) { UpdateDoorPrice(balance); }
 
     GameTheme GetDoorTheme() const { return themeType; }
     GroupType GetGroupType() const { return groupType; }
@@ -77,6 +78,8 @@ private:
 /// A row in which every gate is a WeddingGate.
 class WeddingGateGroupBase : public GateGroupBase {
 public:
+    using GroupType = ::GroupType;
+
     void UpdatePriceTag(int balance) override;
 };
 

@@ -54,6 +54,38 @@ engine::Vec3 Level::GetIdleForward() const {
     return idleManager->Owner().Forward();
 }
 
+void Level::StartIdlePlayer(engine::Vec3 forward) {
+    idleManager->StartIdlePlayer(forward);
+}
+
+void Level::StartIdleAreaUpgrade() {
+    idleManager->StartIdleUpgrade();
+}
+
+void Level::UpdateCakeArea() {
+    idleManager->UpdateCakeArea();
+}
+
+void Level::UpdateCarArea() {
+    idleManager->UpdateCarArea();
+}
+
+void Level::CloseIdleArea() {
+    idleManager->DisableRewardedItems();
+}
+
+void Level::StartIdleControl() {
+    idleManager->IdlePlayer().ContinueIdleControl();
+}
+
+void Level::StopIdleControl() {
+    idleManager->IdlePlayer().StopIdleControl();
+}
+
+void Level::ExitIdleArea() {
+    idleManager->IdlePlayer().ExitIdleArea();
+}
+
 void Level::OnDisable() {
     if (!_girlManager || !_girlManager->ControllerBase()) return;
     _girlManager->ControllerBase()->OnReachedSplineEnd.Unsubscribe(this);

@@ -31,7 +31,18 @@ public:
     const std::vector<engine::Ref<StageBase>>& Stages() const { return currentStages; }
     engine::Ref<FinishController> GetFinishController() const { return finishController; }
     engine::Ref<IdleManager> GetIdleManager() const { return idleManager; }
+
+    // On the idle area. The last three act on its own walker.
     engine::Vec3 GetIdleForward() const;
+    void StartIdlePlayer(engine::Vec3 forward);
+    void StartIdleAreaUpgrade();
+    void UpdateCakeArea();
+    void UpdateCarArea();
+    /// Switches its rewarded offers off.
+    void CloseIdleArea();
+    void StartIdleControl();
+    void StopIdleControl();
+    void ExitIdleArea();
 
 private:
     void OnDisable() override;

@@ -34,8 +34,9 @@ bool IsMode(Modes... modes) {
     return ((Mode() == modes) || ...);
 }
 
+/// The bride carries or drives something, so the idle area's own walker takes over from her.
 bool NeedsIdlePlayer() {
-    return !IsMode(LevelMode::GirlDress, LevelMode::Wedding, LevelMode::ManDress, LevelMode::BonusLevel);
+    return IsMode(LevelMode::WeddingCar, LevelMode::CakeStack, LevelMode::RingStack, LevelMode::Pool);
 }
 
 template <class List>
@@ -161,7 +162,7 @@ void LevelManager::PlayerCompletedRoad(PlayerManager&) {
         return;
     }
     if (*RemoteConfigs::isAndroidExtraAdOn) StartRoutine(ShowRunnerEndInterSoon());
-    ReachedIdle();
+    ReachedIdle(activeLevel->GetIdleForward());
 }
 
 engine::Routine LevelManager::ShowRunnerEndInterSoon() {
@@ -174,28 +175,29 @@ void LevelManager::ShowRunnerEndInter() {
         this, [] {}, "runner_end", "in_game");
 }
 
-void LevelManager::ReachedIdle() {
-    IdleManager& area = *activeLevel->GetIdleManager();
-    const engine::Vec3 forward = activeLevel->GetIdleForward();
-    NeedsIdlePlayer() ? area.StartIdlePlayer(forward) : girlManager->StartIdleControl(forward);
-    area.StartIdleUpgrade();
+void LevelManager::ReachedIdle(engine::Vec3 forward) {
+    NeedsIdlePlayer() ? activeLevel->StartIdlePlayer(forward) : girlManager->StartIdleControl(forward);
+    activeLevel->StartIdleAreaUpgrade();
     GameManager::Instance().OnIdleLevelStarted();
     weddingManager->CloseAllWeathers();
-    if (Mode() == LevelMode::CakeStack) area.UpdateCakeArea();
-    if (Mode() == LevelMode::WeddingCar) area.UpdateCarArea();
+    if (IsMode(LevelMode::CakeStack)) activeLevel->UpdateCakeArea();
+    if (IsMode(LevelMode::WeddingCar)) activeLevel->UpdateCarArea();
 }
 
 PlayerManager& LevelManager::IdleWalker() const {
-    const engine::Ref<IdleManager> area = activeLevel->GetIdleManager();
-    return area && NeedsIdlePlayer() ? area->IdlePlayer() : *girlManager;
+    return NeedsIdlePlayer() ? activeLevel->GetIdleManager()->IdlePlayer() : *girlManager;
 }
 
 void LevelManager::IdleControllerStatus(bool enable) {
-    enable ? IdleWalker().ContinueIdleControl() : IdleWalker().StopIdleControl();
+    if (NeedsIdlePlayer()) {
+        enable ? activeLevel->StartIdleControl() : activeLevel->StopIdleControl();
+    } else {
+        enable ? girlManager->ContinueIdleControl() : girlManager->StopIdleControl();
+    }
 }
 
 void LevelManager::ExitIdleArea() {
-    IdleWalker().ExitIdleArea();
+    NeedsIdlePlayer() ? activeLevel->ExitIdleArea() : girlManager->ExitIdleArea();
 }
 
 void LevelManager::PlayerFinishedLevel(bool isSuccess) {
@@ -204,7 +206,7 @@ void LevelManager::PlayerFinishedLevel(bool isSuccess) {
 }
 
 void LevelManager::OnPlayerUpgradeCompete() {
-    activeLevel->GetIdleManager()->DisableRewardedItems();
+    activeLevel->CloseIdleArea();
     CompleteLevel(true, false);
 }
 

@@ -67,7 +67,7 @@ private:
 
     void PlayerCompletedRoad(PlayerManager& player);
     engine::Routine ShowRunnerEndInterSoon();
-    void ReachedIdle();
+    void ReachedIdle(engine::Vec3 forward);
     void PlayerFinishedLevel(bool isSuccess);
     void OnPlayerUpgradeCompete();
     void OnPlayerMoneyChanged(int collected, int balance);

@@ -53,22 +53,16 @@ void RuntimeLevelCreator::OnCreate() {
 }
 
 Level& RuntimeLevelCreator::CreateLevel(std::string_view stages, std::string_view levelName, LevelMode levelMode) {
-    _lastSpline = nullptr;
-    currentStages.clear();
-    currentFinishController = nullptr;
-    currentIdleManager = nullptr;
-
-    _level = sampleLevel.Instantiate();
+    CreateEmptyLevel();
     _level->Owner().SetName(fmt::format("Level {}", levelName));
     for (const std::string& id : StageIDsOf(stages, levelMode)) {
-        currentStages.emplace_back(InstantiateRoad(StageSaveHandler::FindPart(id)));
+        currentStages.emplace_back(AddRoad(StageSaveHandler::FindPart(id), _level->Owner()));
     }
     UpdateRoads(levelMode);
+    weddingManager->ResetWeddingManager();
+    if (levelMode == LevelMode::BonusLevel) weddingManager->SetBonusLevel();
 
     if (GameManager::Exists()) {
-        weddingManager->ResetWeddingManager();
-        if (levelMode == LevelMode::BonusLevel) weddingManager->SetBonusLevel();
-        if (levelMode == LevelMode::ManDress) weddingManager->SetSeaState(false);
         CreatePlatforms(levelMode);
         _level->Owner().SetParent(&Owner());
         _level->Initialize(currentStages, currentFinishController, currentIdleManager);
@@ -76,9 +70,21 @@ Level& RuntimeLevelCreator::CreateLevel(std::string_view stages, std::string_vie
     return *_level;
 }
 
-StageBase& RuntimeLevelCreator::InstantiateRoad(const engine::Template<StageBase>& stage) {
-    const engine::Vec3 start = _lastSpline ? _lastSpline->PositionAt(1) : engine::Vec3(0);
-    StageBase& piece = stage.Instantiate({.parent = &_level->Owner(), .position = start});
+void RuntimeLevelCreator::CreateEmptyLevel() {
+    _lastSpline = nullptr;
+    idleOffset = 0;
+    currentStages.clear();
+    currentFinishController = nullptr;
+    currentIdleManager = nullptr;
+    _level = sampleLevel.Instantiate();
+}
+
+engine::Vec3 RuntimeLevelCreator::GetStartPoint() const {
+    return _lastSpline ? _lastSpline->PositionAt(1) : engine::Vec3(0);
+}
+
+StageBase& RuntimeLevelCreator::InstantiateRoad(const engine::Template<StageBase>& stage, engine::Transform& parent) {
+    StageBase& piece = stage.Instantiate({.parent = &parent, .position = GetStartPoint()});
     if (_lastSpline) {
         const float bend =
             engine::SignedAngle(HeadingAt(piece.RoadSpline(), 0), HeadingAt(*_lastSpline, 1), engine::kUp);
@@ -99,15 +105,21 @@ void RuntimeLevelCreator::UpdateRoads(LevelMode levelMode) {
 }
 
 void RuntimeLevelCreator::CreatePlatforms(LevelMode levelMode) {
-    if (levelMode == LevelMode::Pool) CreateFinishPlatform(poolPlatform);
+    if (levelMode == LevelMode::Pool) CreatePoolPlatform();
     if (levelMode == LevelMode::Wedding) {
-        CreateFinishPlatform(weddingPlatform);
+        CreateWeddingPlatform();
         weddingManager->InitWeddingManager(currentStages, *currentFinishController);
     }
-    if (levelMode != LevelMode::BreakingUp) CreateIdlePlatform(levelMode == LevelMode::Wedding ? kGapAfterVenue : 0);
+    if (levelMode != LevelMode::BreakingUp) CreateIdlePlatform();
+    if (levelMode == LevelMode::ManDress) weddingManager->SetSeaState(false);
 }
 
-void RuntimeLevelCreator::CreateIdlePlatform(float idleOffset) {
+void RuntimeLevelCreator::CreateWeddingPlatform() {
+    CreateFinishPlatform(weddingPlatform);
+    idleOffset = kGapAfterVenue;
+}
+
+void RuntimeLevelCreator::CreateIdlePlatform() {
     currentIdleManager = idlePlatform.Instantiate(_level->Owner());
     PlaceAtRoadEnd(currentIdleManager->Owner());
     currentIdleManager->Owner().Translate(engine::kForward * idleOffset);

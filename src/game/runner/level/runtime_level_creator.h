@@ -28,18 +28,26 @@ public:
     /// Without a game manager the level is only the road, for a look at it.
     Level& CreateLevel(std::string_view stages, std::string_view levelName, LevelMode levelMode);
 
+    // The steps of CreateLevel. Each piece and platform goes to the end of the road so far.
+    void CreateEmptyLevel();
+    engine::Vec3 GetStartPoint() const;
+    StageBase& InstantiateRoad(const engine::Template<StageBase>& stage, engine::Transform& parent);
+    StageBase& AddRoad(const engine::Template<StageBase>& stage, engine::Transform& parent) {
+        return InstantiateRoad(stage, parent);
+    }
+    void UpdateRoads(LevelMode levelMode);
+    void CreateWeddingPlatform();
+    void CreatePoolPlatform() { CreateFinishPlatform(poolPlatform); }
+    void CreateIdlePlatform();
+
 private:
     void OnCreate() override;
     void CheckRoadsData() const;
 
-    StageBase& InstantiateRoad(const engine::Template<StageBase>& stage);
-    void UpdateRoads(LevelMode levelMode);
     void CreatePlatforms(LevelMode levelMode);
+    void CreateFinishPlatform(const engine::Template<FinishController>& platform);
     /// Puts a new child of the level at the end of the road so far, facing along it.
     void PlaceAtRoadEnd(engine::Object& platform) const;
-    void CreateFinishPlatform(const engine::Template<FinishController>& platform);
-    /// `idleOffset` is along the world's forward axis.
-    void CreateIdlePlatform(float idleOffset);
 
     engine::Template<Level> sampleLevel;
     engine::Template<FinishController> weddingPlatform;
@@ -54,6 +62,7 @@ private:
     engine::Ref<Level> _level;
     engine::Ref<FinishController> currentFinishController;
     engine::Ref<IdleManager> currentIdleManager;
+    float idleOffset = 0;  ///< Along the world's forward axis.
 };
 
 }  // namespace RazivaRevorevu::Scripts::Level

@@ -39,13 +39,11 @@ void CharacterData::SetRendererState(bool state) const {
 }
 
 void PlayerManager::Describe(engine::Fields<PlayerManager>& fields) {
-    ENGINE_FIELDS(fields, activeType, characterTypes, hitParticle);
+    ENGINE_FIELDS(fields, activeType, dressController, weddingController, breakingUpController, carController,
+                  cakeController, ringController, poolController);
+    ENGINE_FIELDS(fields, playerCollisionDetector, AnimationController, accessoryManager, particleManager,
+                  characterTypes, hitParticle);
     ENGINE_FIELDS(fields, idleController, idleStackManager, IdleMoneySpline, perUpgradeTime, perUpgradeCurrency);
-    ENGINE_FIELDS(fields, carController);
-    ENGINE_FIELDS(fields, cakeController, ringController);
-    ENGINE_FIELDS(fields, playerCollisionDetector, AnimationController, accessoryManager, particleManager);
-    ENGINE_FIELDS(fields, poolController, breakingUpController);
-    ENGINE_FIELDS(fields, dressController, weddingController);
 }
 
 void PlayerManager::OnFirstFrame() {

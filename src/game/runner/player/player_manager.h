@@ -121,6 +121,8 @@ private:
     void CarSoakedIntoPit(bool isDirt);
     void OnHitJump(JumpPlatform& pad);
     void OnSwingPlatformEntered(WeddingSwing& swing);
+    void OnPoolUpgraderEntered(PoolUpgraderBase& upgrader);
+    void JumpOnTo();
     void StartSpeedChange(bool isBoost);
     void StopSpeedChange();
     void BreakingUpFinished(bool isSuccess);

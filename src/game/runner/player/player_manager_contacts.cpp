@@ -48,9 +48,12 @@ void PlayerManager::SubscribeToSensor() {
     sensor.OnBadDressMakerPassed.Subscribe(this, &PlayerManager::OnBadVisualMaker);
     sensor.OnMudSoakedIn.Subscribe(this, &PlayerManager::CarSoakedIntoPit);
     sensor.OnObstacleHit.Subscribe(this, &PlayerManager::PlayerHitObstacle);
+    sensor.OnStayUpgradeItem.Subscribe(this, &PlayerManager::OnPlayerStayUpgradeItem);
+    sensor.OnExitUpgradeItem.Subscribe(this, &PlayerManager::OnPlayerExitUpgradeItem);
+    sensor.OnUpgradeFinish.Subscribe(this, &PlayerManager::OnUpgradeComplete);
     sensor.OnEnterSwingPlatform.Subscribe(this, &PlayerManager::OnSwingPlatformEntered);
     sensor.OnHitJumpPlatform.Subscribe(this, &PlayerManager::OnHitJump);
-    if (poolController) sensor.OnEnterPoolUpgrader.Subscribe(poolController.Get(), &PoolController::UpgradePool);
+    if (poolController) sensor.OnEnterPoolUpgrader.Subscribe(this, &PlayerManager::OnPoolUpgraderEntered);
     if (breakingUpController) SubscribeToChase();
 }
 
@@ -60,7 +63,7 @@ void PlayerManager::SubscribeToChase() {
     chase.OnSpeedChangedStarted.Subscribe(this, &PlayerManager::StartSpeedChange);
     chase.OnSpeedChangeStopped.Subscribe(this, &PlayerManager::StopSpeedChange);
     chase.OnFinishGame.Subscribe(this, &PlayerManager::BreakingUpFinished);
-    chase.OnJumped.Subscribe(particleManager.Get(), &ParticleManager::SmokeParticle);
+    chase.OnJumped.Subscribe(this, &PlayerManager::JumpOnTo);
 }
 
 void PlayerManager::GatePassed(GateBase& gate) {
@@ -81,7 +84,6 @@ void PlayerManager::ItemCollected(CollectibleItemBase& item) {
         case CollectibleTypeBase::ManDress: return OutfitTouched(item, *visual);
         case CollectibleTypeBase::Stack: return StackCollected(dynamic_cast<StackItemBase&>(item));
         case CollectibleTypeBase::Key: return KeyCollected(item);
-        default: return;
     }
 }
 
@@ -224,6 +226,14 @@ void PlayerManager::OnSwingPlatformEntered(WeddingSwing& swing) {
         AnimationController->StartSwing();
         dressController->StartSwing(swing);
     }
+}
+
+void PlayerManager::OnPoolUpgraderEntered(PoolUpgraderBase& upgrader) {
+    poolController->UpgradePool(upgrader);
+}
+
+void PlayerManager::JumpOnTo() {
+    particleManager->SmokeParticle();
 }
 
 void PlayerManager::StartSpeedChange(bool isBoost) {

@@ -1,5 +1,4 @@
 #include "game/runner/feedback/vibration_manager.h"
-#include "game/runner/player/player_collision_detector.h"
 #include "game/runner/player/player_manager.h"
 #include "game/runner/player/spline_controller_base.h"
 #include "idle/house/idle_upgrade_item.h"
@@ -13,9 +12,6 @@ void PlayerManager::StartIdleControl(engine::Vec3 idleForward) {
         controllerBase->ResetOffsetPosition();
     }
     isInIdleArea = true;
-    playerCollisionDetector->OnStayUpgradeItem.Subscribe(this, &PlayerManager::OnPlayerStayUpgradeItem);
-    playerCollisionDetector->OnExitUpgradeItem.Subscribe(this, &PlayerManager::OnPlayerExitUpgradeItem);
-    playerCollisionDetector->OnUpgradeFinish.Subscribe(this, &PlayerManager::OnUpgradeComplete);
 
     idleStackManager->PerStackBalance = perUpgradeCurrency;
     idleStackManager->GenerateMoneyStack(GetMoney());

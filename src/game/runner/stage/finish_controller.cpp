@@ -15,7 +15,7 @@ void FinishController::Describe(engine::Fields<FinishController>& fields) {
 
 void FinishController::OnCreate() {
     groups = Owner().AllBelow<PlatformGroupType>(engine::Hidden::Include);
-    if (GameManager::Exists()) GameManager::Instance().Cameras().SetTargets(CameraType::WeddingFinal, camTarget);
+    if (GameManager::Exists()) GameManager::Instance().Cameras().SetWeddingFinalCameraTargets(camTarget);
 }
 
 void FinishController::OpenPlatformAccessories(GroupType groupType, GameTheme doorType, bool isGood) {

@@ -4,7 +4,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "engine/spline/spline.h"
 #include "engine/tween/tween.h"
 
 void RotatingPlatform::Describe(engine::Fields<RotatingPlatform>& fields) {
@@ -37,8 +36,4 @@ void MaterialOffsetUpdater::OnCreate() {
 void MaterialOffsetUpdater::OnAfterFrame() {
     currentOfset += speed * engine::Time::Delta();
     if (mat) mat->SetTextureOffset({0, currentOfset});
-}
-
-void JunctionData::Describe(engine::Fields<JunctionData>& fields) {
-    ENGINE_FIELDS(fields, junctions, camTarget);
 }

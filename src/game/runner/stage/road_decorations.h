@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
@@ -33,13 +31,4 @@ private:
 
     engine::Asset<engine::Material> mat;
     float currentOfset = 0;
-};
-
-/// The branches of a fork in the road.
-class JunctionData : public engine::Component {
-public:
-    static void Describe(engine::Fields<JunctionData>& fields);
-
-    std::vector<engine::Ref<engine::Spline>> junctions;
-    engine::Ref<engine::Transform> camTarget;
 };
