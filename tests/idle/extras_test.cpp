@@ -117,7 +117,7 @@ TEST(CashMachine, PaysOnceInEveryVisit) {
     Garden garden;
     for (int visit = 1; visit <= 2; ++visit) {
         garden.Try("Cash", WatchTheAd);
-        EXPECT_EQ(garden.Money(), 250 * visit);
+        EXPECT_EQ(garden.Money(), 100 * visit);
         EXPECT_FALSE(garden.Pad("Cash").Owner().IsActive());
         EXPECT_TRUE(garden.CanWalk());
         garden.Relaunch();
@@ -173,7 +173,7 @@ TEST(Wheel, MultipliesTheRunsMoneyByTheSlotUnderItsArrow) {
         int runMoney, bonus;
     };
     for (auto [angle, runMoney, bonus] :
-         {Case{30, 100, 100}, {320, 100, 400}, {300, 100, 200}, {100, 100, 0}, {320, -100, 0}}) {
+         {Case{30, 100, 100}, {320, 100, 200}, {290, 100, 100}, {100, 100, 0}, {320, -100, 0}}) {
         SCOPED_TRACE(fmt::format("{} at {} degrees", runMoney, angle));
         Garden garden({.money = 500});
         garden.Walker().AddMoney(runMoney, true);

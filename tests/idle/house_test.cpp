@@ -129,7 +129,7 @@ TEST(IdleHouse, ACompletedHouseGivesWayToTheNextUntilTheLast) {
                           {99, "Castle", "Castle", 2, 0},
                           {-4, "Cottage", "Villa", 1, 1}}) {
         SCOPED_TRACE(c.stored);
-        IdleVisit visit({.money = 6000, .preferences = fmt::format(R"({{" HouseIndex": {}}})", c.stored)});
+        IdleVisit visit({.money = 9000, .preferences = fmt::format(R"({{" HouseIndex": {}}})", c.stored)});
         engine::Tracked listener;
         int banners = 0;
         visit.Manager().OnPlayerCompletedHouse.Subscribe(&listener, [&] { ++banners; });
@@ -174,7 +174,7 @@ TEST(IdleAdItem, IsTheRoomPaidLastOnceSheStepsOffOrElseTheCheapest) {
         EXPECT_NE(visit.Room(chosen).IsAdsItem(), waitsForHer);
         visit.StepOff();
 
-        for (int room = 0; room < 4; ++room) EXPECT_EQ(visit.Room(room).IsAdsItem(), room == chosen) << room;
+        for (int room = 0; room < 6; ++room) EXPECT_EQ(visit.Room(room).IsAdsItem(), room == chosen) << room;
     }
 }
 

@@ -22,7 +22,7 @@ TEST(IdleWalk, UpOnTheJoystickLeadsToTheDoorWhicheverWayTheRoadEnds) {
         EXPECT_GT(visit.WalkerPlace().z, 10);
         EXPECT_TRUE(visit.Levels().IsLevelRunning());
 
-        visit.Push({0, 1}, 3.5);
+        visit.Push({0, 1}, 4.5);
         visit.WaitFor(GameState::FinishSuccess);
     }
 }
@@ -51,7 +51,7 @@ TEST(IdleWalk, NobodyFallsOffOrGetsOut) {
         const float angle = random.Range(0.0f, 2 * engine::kPi);
         visit.Push({std::cos(angle), std::sin(angle)}, 3);
         const engine::Vec3 place = visit.WalkerPlace();
-        ASSERT_TRUE(std::abs(place.x) < 15 && place.z > -1 && place.z < 34 && std::abs(place.y) < 0.5f)
+        ASSERT_TRUE(std::abs(place.x) < 15 && place.z > -1 && place.z < 40 && std::abs(place.y) < 0.5f)
             << fmt::format("at {} {} {}", place.x, place.y, place.z);
     }
 }

@@ -20,7 +20,7 @@ constexpr float kCellSize = 0.5f;
 constexpr float kClearance = 0.5f;
 constexpr float kWaistHeight = 0.85f;
 /// In cells from the platform's origin; beyond its walls.
-constexpr int kReach = 80;
+constexpr int kReach = 90;
 constexpr Cell kSteps[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 bool IsFree(engine::Vec3 ground, const engine::Object& walker) {
