@@ -15,6 +15,7 @@
 #include "idle/house/idle_manager.h"
 #include "idle/house/idle_upgrade_item.h"
 #include "idle/house/upgrade_item_counter.h"
+#include "idle/saga/saga_door.h"
 #include "idle/saga/saga_manager.h"
 #include "idle/saga/saga_node.h"
 #include "idle/saga/saga_road.h"

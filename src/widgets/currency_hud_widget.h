@@ -59,6 +59,8 @@ public:
     /// What is shown now.
     int CurrencyAmount() const { return engine::RoundToInt(_currencyAmount); }
 
+    void SetGroupParticleCount(int count) { groupParticleCount = count; }
+
     /// Ends every flight without counting it.
     void SetCurrencyAmount(int currencyAmount);
     /// An `exactParticleCount` of 0 derives the number of icons from the amount.

@@ -6,6 +6,7 @@
 #include "game/debug/debug_options.h"
 #include "game/screens/finish_panels.h"
 #include "game/screens/saga_panel.h"
+#include "idle/saga/saga_door.h"
 #include "idle/saga/saga_manager.h"
 #include "idle/saga/saga_node.h"
 #include "idle/saga/saga_road.h"

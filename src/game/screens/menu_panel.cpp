@@ -53,7 +53,7 @@ void MenuPanel::OnShowPanel() {
 
 void MenuPanel::OfferNextCar() {
     using Slot = Game::Idle::AdItems::OtoparkIdleAdItem;
-    auto* car = dynamic_cast<Slot*>(GarageData::currentlyInActiveCar->Get());
+    auto* car = dynamic_cast<Slot*>(GarageData::GetNextCar());
     if (!car) return rewardedPopup->Hide();
 
     engine::Log::Info("ShowRewarded");

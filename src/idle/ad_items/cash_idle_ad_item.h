@@ -9,12 +9,14 @@ class CashIdleAdItem : public IdleUpgradeWithAd {
 public:
     static void Describe(engine::Fields<CashIdleAdItem>& fields);
 
-    CashIdleAdItem() { type = AdItemType::Cash; }
+    CashIdleAdItem() {
+        type = AdItemType::Cash;
+        popupType = PopUpType::Item;
+    }
 
     void ItemCompleted() override;
 
 private:
-    void OnCountDownFinished() override { OfferPicture(1); }
     void OpenUpgradedItem() override;
 
     int currencyRewardedAmount = 0;

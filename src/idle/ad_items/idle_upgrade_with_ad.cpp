@@ -77,6 +77,7 @@ void IdleUpgradeWithAd::DisableItem() {
 }
 
 void IdleUpgradeWithAd::OnCountDownFinished() {
+    if (popupType == PopUpType::Item) return OfferPicture(1);
     GameManager::Instance().OnUpgradeItemAdsRequestFromRewardedAreaWithList(
         *this, engine::NameOf(type), itemSprite[NextStep()], describtion, upgradeListInfo, 1);
 }

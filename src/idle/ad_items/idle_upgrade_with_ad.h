@@ -17,6 +17,8 @@ class IdleUpgradeWithAd : public engine::Component, public IPayableWithAd {
 public:
     /// The names are stored keys.
     ENGINE_MEMBER_ENUM(AdItemType, Pet, Cash, Pool, Park, Bar, DJArea, Barbeque);
+    /// An offer shows one picture, or the list of all steps.
+    enum class PopUpType { Item, List };
 
     static void Describe(engine::Fields<IdleUpgradeWithAd>& fields);
 
@@ -38,7 +40,7 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    /// Makes the offer: by default, the list of all steps.
+    /// Makes the offer.
     virtual void OnCountDownFinished();
     /// Shows what is stored.
     virtual void OpenUpgradedItem();
@@ -57,6 +59,7 @@ protected:
     engine::Ref<engine::Object> placeHolder;
     engine::Ref<CountDownIdleArea> countDown;  ///< Unset for what is owned from the start.
 
+    PopUpType popupType = PopUpType::List;
     std::string lastOpenedIndexName;
 
 private:

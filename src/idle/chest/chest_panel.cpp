@@ -70,7 +70,7 @@ engine::Asset<engine::Sprite> ChestPanel::GetTargetIcon() const {
 
 void ChestPanel::SetKeyCount(int count) {
     currentKeyCount = count;
-    ShowKeys(keys, count);
+    UpdateKeySprites();
     for (const auto& chest : chests) chest->isActiveChest = count > 0;
 
     buttonsParent->SetActive(count <= 0);
@@ -92,8 +92,8 @@ void ChestPanel::OnChestClicked(Chest& chest) {
 
 void ChestPanel::AddChestMoney(engine::Vec3 chestPosition, int money, bool isRewardedMoney) {
     PlayerSaveData::AddMoney(money);
-    const int particles = isRewardedMoney ? kRewardMoneyParticles : kChestMoneyParticles;
-    curreny->AddCurrencyWithAnimation(money, engine::Vec2(chestPosition), 1, particles);
+    curreny->SetGroupParticleCount(isRewardedMoney ? kRewardMoneyParticles : kChestMoneyParticles);
+    curreny->AddCurrencyWithAnimation(money, engine::Vec2(chestPosition));
 }
 
 void ChestPanel::RetryButtonClicked() {

@@ -39,6 +39,7 @@ private:
     void OnShowPanel() override;
     void OnHidePanel() override;
 
+    void UpdateKeySprites() { ShowKeys(keys, currentKeyCount); }
     void UpdateChests();
     engine::Asset<engine::Sprite> GetTargetIcon() const;
     /// Lets the chests be opened while there are keys, and shows the ways on once there are none.

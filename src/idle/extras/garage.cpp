@@ -10,16 +10,12 @@ constexpr std::string_view kAllCarsOpened = "GarageStatus";
 
 }  // namespace
 
-bool GarageData::LoadGarage() {
-    return engine::Preferences::GetInt(kAllCarsOpened) == 1;
+int GarageData::_allCarsOpened() {
+    return engine::Preferences::GetInt(kAllCarsOpened);
 }
 
-void GarageData::SaveGarage() {
-    engine::Preferences::SetInt(kAllCarsOpened, 1);
-}
-
-void GarageData::ClearGarage() {
-    engine::Preferences::SetInt(kAllCarsOpened, 0);
+void GarageData::SetAllCarsOpened(int status) {
+    engine::Preferences::SetInt(kAllCarsOpened, status);
 }
 
 void Garage::Describe(engine::Fields<Garage>& fields) {
@@ -37,5 +33,5 @@ void Garage::AddAnotherCarToGarage() {
 }
 
 void Garage::NameNextCar() {
-    if (openedCarCount < carList.size()) *GarageData::currentlyInActiveCar = *carList[openedCarCount];
+    if (openedCarCount < carList.size()) GarageData::ChangeCurrentlyInActiveCar(*carList[openedCarCount]);
 }

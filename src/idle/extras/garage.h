@@ -16,10 +16,18 @@ public:
     /// The slot whose car is offered next. Not stored.
     static inline engine::RunStatic<engine::Ref<Game::Idle::IPayableWithAd>> currentlyInActiveCar;
 
+    static void ChangeCurrentlyInActiveCar(Game::Idle::IPayableWithAd& car) { *currentlyInActiveCar = car; }
+    /// Null without a car park.
+    static Game::Idle::IPayableWithAd* GetNextCar() { return currentlyInActiveCar->Get(); }
+
     /// Whether every car is unlocked.
-    static bool LoadGarage();
-    static void SaveGarage();
-    static void ClearGarage();
+    static bool LoadGarage() { return _allCarsOpened() == 1; }
+    static void SaveGarage() { SetAllCarsOpened(1); }
+    static void ClearGarage() { SetAllCarsOpened(0); }
+
+private:
+    static int _allCarsOpened();
+    static void SetAllCarsOpened(int status);
 };
 
 /// Counts the car park's unlocked cars, afresh in each level.

@@ -104,7 +104,6 @@ void GameplayPanel::EndCelebration() {
 }
 
 void GameplayPanel::ExitIdleButonClicked() {
-    idleExitButon->Hide();
     gameManager->ExitIdleArea();
 }
 

@@ -11,6 +11,7 @@
 #include "game/runner/level/level_manager.h"
 #include "game/runner/player/player_manager.h"
 #include "game/save/level_save_data.h"
+#include "idle/saga/saga_door.h"
 #include "idle/saga/saga_node.h"
 #include "idle/saga/saga_road.h"
 
@@ -90,11 +91,16 @@ void SagaManager::GenerateNextLoops(int count) {
 
 void SagaManager::GenerateLoop(const LoopData& loop, bool isOpenRoad) {
     lastCreatedLoop = &loop;
-    const std::vector<LevelMode> modes = NodeModesOf(loop);
     // Pieces meet half-way between two nodes. The first leaves room for a whole walk before its first node.
-    float distance = roads.empty() ? perNodeDistance : perNodeDistance / 2;
-    const float length = distance + perNodeDistance * (static_cast<float>(modes.size()) - 0.5f);
-    engine::Spline& road = GenerateRoad(length, isOpenRoad);
+    const float walks = static_cast<float>(NodeModesOf(loop).size()) + (roads.empty() ? 0.5f : 0);
+    GenerateRoad(perNodeDistance * walks, isOpenRoad);
+    GenerateNodes(loop, isOpenRoad);
+}
+
+void SagaManager::GenerateNodes(const LoopData& loop, bool isOpenRoad) {
+    const std::vector<LevelMode> modes = NodeModesOf(loop);
+    engine::Spline& road = *roads.back();
+    float distance = roads.size() == 1 ? perNodeDistance : perNodeDistance / 2;
 
     std::vector<engine::Ref<SagaNode>> nodes;
     for (int index = 0; index < std::ssize(modes); ++index, distance += perNodeDistance) {
@@ -107,7 +113,7 @@ void SagaManager::GenerateLoop(const LoopData& loop, bool isOpenRoad) {
     if (!isOpenRoad) GenerateDoor(road, std::move(nodes));
 }
 
-engine::Spline& SagaManager::GenerateRoad(float neededRoadDistance, bool isOpenRoad) {
+void SagaManager::GenerateRoad(float neededRoadDistance, bool isOpenRoad) {
     const engine::Vec3 start = (roads.empty() ? defaultSpline : roads.back())->PositionAt(1);
     SagaRoad& piece = sagaRoadPrefab.Instantiate(*map);
     roads.emplace_back(piece.InitRoad(roadGenerator->GetSagaPath(neededRoadDistance), start));
@@ -115,7 +121,6 @@ engine::Spline& SagaManager::GenerateRoad(float neededRoadDistance, bool isOpenR
     piece.UpdateMaterials(StoredMaterials().roadMaterial, disableRoadMaterial, isOpenRoad);
     LevelSaveData::IncreaseSagaMaterialIndex(static_cast<int>(materials.size()));
     if (!isOpenRoad) currentSagaRoads.emplace_back(piece);
-    return *roads.back();
 }
 
 SagaNode& SagaManager::GenerateNode(engine::Spline& road, float distance) {
@@ -185,7 +190,7 @@ void SagaManager::CloseSaga() {
 engine::Routine SagaManager::Walk() {
     const engine::Ref<SagaNode> target = currentNodes[targetNode];
     isPlayerMoving = true;
-    if (targetNode > 0) currentNodes[targetNode - 1]->CloseText();
+    if (targetNode > 0) currentNodes[targetNode - 1]->CloseText();  // It would hang between camera and token.
     target->OpenText();
     sagaPlayer->StartSagaWalk();
     cameraController->ChangeCameraUpdateMode(UpdateMethod::Manual);

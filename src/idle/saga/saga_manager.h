@@ -38,6 +38,8 @@ public:
     void StartSaga();
     /// Puts the token away, and gives back the sky that the map replaced.
     void CloseSaga();
+    /// Puts up the sky of the loop being walked.
+    void UpdateSkyBox() const;
 
     PlayerManager& Token() const { return *sagaPlayer; }
 
@@ -50,7 +52,8 @@ private:
     void ClearMap();
     void GenerateNextLoops(int count);
     void GenerateLoop(const LoopData& loop, bool isOpenRoad);
-    engine::Spline& GenerateRoad(float neededRoadDistance, bool isOpenRoad);
+    void GenerateRoad(float neededRoadDistance, bool isOpenRoad);
+    void GenerateNodes(const LoopData& loop, bool isOpenRoad);
     SagaNode& GenerateNode(engine::Spline& road, float distance);
     void GenerateDoor(const engine::Spline& road, std::vector<engine::Ref<SagaNode>> nodes);
     const SagaMaterialData& StoredMaterials() const;
@@ -65,7 +68,6 @@ private:
     bool StepTowards(const SagaNode& target, float step);
     void UpdatePlayerPosiiton();
     void OpenNextDoor();
-    void UpdateSkyBox() const;
 
     bool isSagaEnable = true;
     engine::Ref<LevelManager> levelManager;

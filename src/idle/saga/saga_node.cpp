@@ -3,16 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/describe/fields.h"
-#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
-#include "engine/tween/tween_player.h"
+#include "engine/tween/tween.h"
 #include "game/runner/feedback/vibration_manager.h"
 
 namespace {
 
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.35f;
-constexpr float kNodeOpeningGap = 0.3f;
 
 }  // namespace
 
@@ -60,22 +58,4 @@ void SagaNode::OpenText() {
 
 void SagaNode::CloseText() {
     nodeText->Hide();
-}
-
-void SagaDoor::Describe(engine::Fields<SagaDoor>& fields) {
-    ENGINE_FIELDS(fields, openAnims, openParticle, doorLock);
-}
-
-void SagaDoor::OpenDoor() {
-    doorLock->Hide();
-    for (const auto& anim : openAnims) anim->Play();
-    openParticle->Play();
-    StartRoutine(OpenNodes());
-}
-
-engine::Routine SagaDoor::OpenNodes() {
-    for (const auto& node : openNodes) {
-        node->OpenNode();
-        co_await engine::Seconds(kNodeOpeningGap);
-    }
 }

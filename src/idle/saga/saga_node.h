@@ -8,10 +8,6 @@
 #include "game/forward.h"
 #include "game/game_enums.h"
 
-namespace engine {
-class TweenPlayer;
-}
-
 /// How the saga map pictures a level mode.
 struct NodeData {
     static void Describe(engine::Fields<NodeData>& fields);
@@ -51,22 +47,4 @@ private:
     LevelMode nodeLevelMove = LevelMode::GirlDress;
     engine::Ref<engine::Object> activeNode;  ///< Only the look that is shown exists.
     bool isOpen = false;
-};
-
-/// The locked gate in front of a loop that has not been reached.
-class SagaDoor : public engine::Component {
-public:
-    static void Describe(engine::Fields<SagaDoor>& fields);
-
-    void InitDoor(std::vector<engine::Ref<SagaNode>> nodes) { openNodes = std::move(nodes); }
-    void OpenDoor();
-
-private:
-    engine::Routine OpenNodes();
-
-    std::vector<engine::Ref<engine::TweenPlayer>> openAnims;
-    engine::Ref<engine::ParticleSystem> openParticle;
-    engine::Ref<engine::Object> doorLock;
-
-    std::vector<engine::Ref<SagaNode>> openNodes;
 };

@@ -10,11 +10,11 @@ void IdleStackManager::Describe(engine::Fields<IdleStackManager>& fields) {
 
 void IdleStackManager::GenerateMoneyStack(int currency) {
     ResetStacks();
-    engine::Transform& base = *MoneyStackParent;
+    const engine::Transform& base = *MoneyStackParent;
     const int count = std::min((currency - 1) / PerStackBalance, maxStackCount);
     for (int i = 0; i < count; ++i) {
         const auto [column, row] = std::div(i, std::max(MaxYCount, 1));
-        engine::Object& stack = _unUsedStacks.Take(MoneyStackPrefab, base);
+        engine::Object& stack = GetMoneyStack();
         stack.SetPosition(base.Position() + base.Rotation() * engine::Vec3(0, row, column) * PerStackScale);
         stacks.emplace_back(stack);
     }

@@ -20,6 +20,8 @@ public:
     int PerStackBalance = 1;  ///< Positive.
 
 private:
+    engine::Object& GetMoneyStack() { return _unUsedStacks.Take(MoneyStackPrefab, *MoneyStackParent); }
+
     engine::Template<engine::Object> MoneyStackPrefab;
     engine::Ref<engine::Transform> MoneyStackParent;
     int MaxYCount = 10;

@@ -26,8 +26,8 @@ void MoneySpline::StopMoneyEffect() {
 
 engine::Routine MoneySpline::ReleaseStacks() {
     for (int i = 0; i < MoneyStackCount; ++i) {
-        _stacks.push_back({.stack = _unUsedStacks.Take(MoneyPrefab, Owner())});
-        _stacks.back().UpdateStack(_spline->Point(0), 0);
+        _stacks.push_back({.stack = GetMoneyStack()});
+        _stacks.back().UpdateStack(GetStartPosition(), 0);
         co_await engine::Seconds(GetWaitTime());
     }
 }
@@ -36,14 +36,25 @@ float MoneySpline::GetWaitTime() const {
     return _spline->Length() * StackPercentOffset / StackSpeed;
 }
 
+engine::Vec3 MoneySpline::GetStartPosition() const {
+    return _spline->Point(0);
+}
+
+float MoneySpline::GetStackDeltaMove() const {
+    return engine::Time::Delta() * StackSpeed;
+}
+
 void MoneySpline::OnAfterFrame() {
     if (_stacks.empty()) return;
-    if (lookTarget) {
-        Owner().SetForward(engine::Flat(lookTarget->Position() - Owner().Position()));
-        _spline->SetPoint(_spline->PointCount() - 1, lookTarget->Position());
-    }
+    MoveStacks();
+    if (!lookTarget) return;
+    _spline->SetPoint(_spline->PointCount() - 1, lookTarget->Position());
+    Owner().SetForward(engine::Flat(lookTarget->Position() - Owner().Position()));
+}
+
+void MoneySpline::MoveStacks() {
     for (SplineStack& flying : _stacks) {
-        const double percent = _spline->Travel(flying.percent, engine::Time::Delta() * StackSpeed);
+        const double percent = _spline->Travel(flying.percent, GetStackDeltaMove());
         flying.UpdateStack(_spline->PositionAt(percent), percent);
         if (percent >= 1) OnStackMoveCompleted(flying);
     }

@@ -29,7 +29,11 @@ private:
     void OnAfterFrame() override;
 
     engine::Routine ReleaseStacks();
+    engine::Object& GetMoneyStack() { return _unUsedStacks.Take(MoneyPrefab, Owner()); }
     float GetWaitTime() const;
+    engine::Vec3 GetStartPosition() const;
+    float GetStackDeltaMove() const;
+    void MoveStacks();
     void OnStackMoveCompleted(SplineStack& flying);
 
     engine::Template<engine::Object> MoneyPrefab;
