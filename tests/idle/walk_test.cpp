@@ -71,7 +71,7 @@ TEST(IdleWalk, AClosedOfferGivesWalkingOnlyDuringAVisit) {
 
 TEST(MoneyPile, HasOneStackFewerThanThePaymentsUpToALimit) {
     IdleVisit visit;
-    for (auto [money, stacks] : {std::pair{70, 0}, {71, 1}, {2'000'000'000, 140}, {700, 9}, {0, 0}}) {
+    for (auto [money, stacks] : {std::pair{70, 0}, {71, 1}, {2'000'000'000, 28}, {700, 9}, {0, 0}}) {
         visit.Walker().AddRewardedMoney(money - visit.Money());
         EXPECT_EQ(StacksIn(visit, "MoneyPile"), stacks) << money;
     }
