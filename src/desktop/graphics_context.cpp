@@ -75,4 +75,9 @@ GraphicsContext::GraphicsContext(const char* title, glm::ivec2 size)
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// SDL leaves its connection to the desktop's message bus open.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
