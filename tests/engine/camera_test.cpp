@@ -102,6 +102,17 @@ TEST_F(CameraTest, AnInterruptedBlendNeverJumps) {
     EXPECT_TRUE(IsNear(Eye(), chase.followOffset));
 }
 
+TEST_F(CameraTest, ACameraThatIsBlendedAwayFromDoesNotSwingRoundWithItsTarget) {
+    run.Step();
+    const Vec3 before = chase.Owner().Position();
+
+    still.SetPriority(11);
+    runner.SetForward(kRight);
+    run.Wait(0.5);
+
+    EXPECT_TRUE(IsNear(chase.Owner().Position(), before));
+}
+
 TEST_F(CameraTest, AManualRigMovesOnlyWhenTold) {
     run.Step();
     rig.updateMethod = CameraRig::UpdateMethod::Manual;

@@ -64,7 +64,7 @@ void CameraRig::AdvanceShots(float seconds) {
         VirtualCamera* source = shot->source.Get();
         if (!source) continue;
         const bool tracked = std::any_of(shots.begin(), shot, [&](const Shot& s) { return s.source == shot->source; });
-        if (!tracked) source->Track(seconds);
+        if (!tracked) source->Track(seconds, source == LiveCamera());
         shot->view = {source->Owner().Position(), source->Owner().Rotation(), source->fieldOfView};
     }
     shots.erase(shots.begin(), firstSeen);

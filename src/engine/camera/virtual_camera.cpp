@@ -44,9 +44,9 @@ bool VirtualCamera::Outranks(const VirtualCamera& other) const {
     return std::pair(priority, raisedAt) > std::pair(other.priority, other.raisedAt);
 }
 
-void VirtualCamera::Track(float seconds) {
+void VirtualCamera::Track(float seconds, bool isLive) {
     if (follow) {
-        Chase(*follow, seconds);
+        Chase(*follow, seconds, isLive);
         Owner().SetPosition(anchor + heading * followOffset);
     }
     if (lookAt) {
@@ -56,13 +56,15 @@ void VirtualCamera::Track(float seconds) {
     }
 }
 
-void VirtualCamera::Chase(const Object& target, float seconds) {
+void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
     if (std::exchange(snaps, false)) {
         anchor = target.Position();
         heading = binding == Binding::World ? Quat() : HeadingOf(target);
         return;
     }
-    if (binding == Binding::Heading) heading = Slerp(heading, HeadingOf(target), ShareMadeUp(turnDamping, seconds));
+    if (isLive && binding == Binding::Heading) {
+        heading = Slerp(heading, HeadingOf(target), ShareMadeUp(turnDamping, seconds));
+    }
 
     Vec3 step = glm::conjugate(heading) * (target.Position() - anchor);
     for (int axis = 0; axis < Vec3::length(); ++axis) step[axis] *= ShareMadeUp(damping[axis], seconds);

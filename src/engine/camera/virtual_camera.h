@@ -42,8 +42,9 @@ private:
     void OnEnable() override;
 
     bool Outranks(const VirtualCamera& other) const;
-    void Track(float seconds);
-    void Chase(const Object& target, float seconds);
+    /// One that is being blended away from keeps its heading: its target may have begun to turn freely.
+    void Track(float seconds, bool isLive);
+    void Chase(const Object& target, float seconds, bool isLive);
 
     int priority = 0;
     Ref<Object> follow;
