@@ -9,6 +9,19 @@ namespace {
 using namespace engine;
 using Batch = MeshQueue::Batch;
 
+/// How far a coarser mesh may stray at most: in the picture, and in the shadow map, whose edges are blurred.
+constexpr float kStrayPixels = 1;
+constexpr float kStrayTexels = 1.5f;
+
+/// Whether its pattern goes by the vertices' texture coordinates or places.
+bool IsPatterned(const Look& look) {
+    return look.mainTexture || (look.shader != Shader::Lit && look.shader != Shader::Unlit);
+}
+
+float LargestScale(const Mat4& place) {
+    return std::max({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])});
+}
+
 auto CallOf(const Batch& batch) {
     return std::tuple(batch.look, batch.mesh->Version(), batch.range.firstIndex, batch.range.indexCount,
                       batch.mirrored);
@@ -21,6 +34,7 @@ void GroupByCall(std::vector<Batch>& batches) {
 }  // namespace
 
 void MeshQueue::Collect(const View& view, const ShadowMap& shadowMap) {
+    coarse.EndFrame();
     looks.clear();
     collected.clear();
     instances.clear();
@@ -51,14 +65,20 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
 
     const Mesh& mesh = isFar ? *renderer.farMesh : *renderer.mesh;
     const Clearing::Cut cut = view.clearing.CutOf(renderer, bounds);
+    const float scale = LargestScale(place);
+    const bool mayBeShadowed = shadowMap.Covers(bounds);
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
         auto [look, color] = LookOf(renderer, slot);
         look.cut = cut;
+        look.shadowed &= mayBeShadowed;
         if (mesh.slots[slot].indexCount == 0 || color.a <= 0) continue;
         Batch batch{&mesh, mesh.slots[slot], IndexOf(look), volume < 0, depth, collected.size()};
         collected.push_back({glm::mat3x4(glm::transpose(place)), color, renderer.blendWeight / kFullBlendWeight});
-        if (casts && look.CastsShadow()) AddCaster(batch);
+        if (Batch caster = batch; casts && look.CastsShadow()) {
+            if (Coarsen(caster, slot, kStrayTexels * shadowMap.TexelSize() / scale)) AddCaster(caster);
+        }
         if (!seen) continue;
+        if (!IsPatterned(look) && !Coarsen(batch, slot, kStrayPixels * view.PixelSize(bounds) / scale)) continue;
         if (look.pass != Look::Pass::Solid) {
             seeThrough.push_back(batch);
             continue;
@@ -67,6 +87,12 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
         batch.depth = glm::distance(view.eye, bounds.center) + glm::length(bounds.extents);
         solids.push_back(batch);
     }
+}
+
+bool MeshQueue::Coarsen(Batch& batch, int slot, float tolerance) {
+    batch.mesh = &coarse.Within(*batch.mesh, tolerance);
+    batch.range = batch.mesh->slots[slot];
+    return batch.range.indexCount > 0;
 }
 
 void MeshQueue::AddCaster(Batch caster) {

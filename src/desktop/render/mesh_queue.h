@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "desktop/render/coarse_meshes.h"
 #include "desktop/render/look.h"
 #include "desktop/render/mesh_cache.h"
 #include "desktop/render/shadow_map.h"
@@ -35,11 +36,14 @@ public:
 
 private:
     void Add(const engine::MeshRenderer& renderer, const View& view, const ShadowMap& shadowMap);
+    /// Makes the batch draw a slot of the coarsest fit copy of its mesh. False when nothing is left of the slot.
+    bool Coarsen(Batch& batch, int slot, float tolerance);
     void AddCaster(Batch caster);
     std::size_t IndexOf(const Look& look);
     /// Joins neighbours that differ only by their instance.
     void Merge(std::vector<Batch>& batches);
 
+    CoarseMeshes coarse;
     std::vector<Look> looks;
     std::vector<Batch> casters, solids, seeThrough;
     std::vector<MeshInstance> collected;  ///< In the order found.

@@ -5,6 +5,9 @@
 /// The world's shaders. Colours are lit as a screen shows them, which keeps the palette true and the work small.
 namespace desktop::glsl {
 
+/// The height of the direction at which SkyAt starts to differ from the fog.
+inline constexpr float kSkyFoot = -0.04f;
+
 /// Goes before the surfaces' and the sky's sources.
 inline constexpr std::string_view kAtmosphere = R"(
 uniform vec3 skyColor;
@@ -158,12 +161,14 @@ bool IsDissolved() {
 float Sunlight() {
 #ifdef SHADOWED
     vec3 step = vec3(shadowStep, shadowStep, 0.0);
-    vec3 across = vec3(-step.y, step.x, 0.0);
-    float light = texture(shadowMap, vShadow + step) + texture(shadowMap, vShadow - step) +
-                  texture(shadowMap, vShadow + across) + texture(shadowMap, vShadow - across);
+#ifdef WATER
+    float light = texture(shadowMap, vShadow);
+#else
+    float light = 0.5 * (texture(shadowMap, vShadow + step) + texture(shadowMap, vShadow - step));
+#endif
     vec3 offCentre = abs(vShadow - 0.5);
     float beyond = clamp((max(offCentre.x, max(offCentre.y, offCentre.z)) - 0.42) * 14.0, 0.0, 1.0);
-    return mix(light * 0.25, 1.0, beyond);
+    return mix(light, 1.0, beyond);
 #else
     return 1.0;
 #endif

@@ -21,11 +21,12 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
-View::View(const Mat4& worldToView, const Mat4& viewToClip)
+View::View(const Mat4& worldToView, const Mat4& viewToClip, int pixelsHigh)
     : worldToClip(viewToClip * worldToView),
       frustum(worldToClip),
       fogStart(RenderSettings::Current().fogStart),
       fogEnd(std::max(RenderSettings::Current().fogEnd, fogStart + 0.01f)),
+      pixelSizeAtDepthOne(2 / (viewToClip[1][1] * static_cast<float>(pixelsHigh))),
       clearing(glm::inverse(worldToView)[2]) {
     const Mat4 place = glm::inverse(worldToView);
     right = place[0];
@@ -37,6 +38,10 @@ View::View(const Mat4& worldToView, const Mat4& viewToClip)
 bool View::Sees(const Bounds& bounds) const {
     const Vec3 gap = glm::max(glm::abs(eye - bounds.center) - bounds.extents, 0.0f);
     return glm::dot(gap, gap) < fogEnd * fogEnd && frustum.Touches(bounds);
+}
+
+float View::PixelSize(const Bounds& bounds) const {
+    return std::max(Depth(bounds.center) - glm::dot(glm::abs(forward), bounds.extents), 0.0f) * pixelSizeAtDepthOne;
 }
 
 float View::Clearness(Vec3 point) const {

@@ -20,11 +20,13 @@ private:
 
 /// Where one picture is taken from.
 struct View {
-    View(const engine::Mat4& worldToView, const engine::Mat4& viewToClip);
+    View(const engine::Mat4& worldToView, const engine::Mat4& viewToClip, int pixelsHigh);
 
     /// In the picture, and not lost in the fog.
     bool Sees(const engine::Bounds& bounds) const;
     float Depth(engine::Vec3 point) const { return glm::dot(point - eye, forward); }
+    /// How much of the world a pixel spans at the nearest part of something.
+    float PixelSize(const engine::Bounds& bounds) const;
     /// 1 before the fog starts, 0 where it ends.
     float Clearness(engine::Vec3 point) const;
 
@@ -32,6 +34,7 @@ struct View {
     Frustum frustum;
     engine::Vec3 eye, right, up, forward;
     float fogStart, fogEnd;
+    float pixelSizeAtDepthOne;
     Clearing clearing;
 };
 

@@ -4,12 +4,30 @@
 #include <limits>
 
 #include "desktop/flat/flat_batch.h"
+#include "desktop/render/shader_sources.h"
 #include "engine/camera/camera.h"
 #include "engine/render/render_settings.h"
 
 namespace desktop {
 
 using namespace engine;
+
+namespace {
+
+/// The row of pixels under which the sky has the plain colour of the fog.
+int LowestRowOfSky(const View& view, int pixelsHigh) {
+    constexpr int kBands = 32;
+    const Mat4 clipToWorld = glm::inverse(view.worldToClip);
+    for (int band = 0; band < kBands; ++band) {
+        for (const float x : {-1.0f, 0.0f, 1.0f}) {
+            const Vec4 far = clipToWorld * Vec4(x, 2.0f * static_cast<float>(band + 1) / kBands - 1, 1, 1);
+            if (glm::normalize(Vec3(far) - view.eye * far.w).y > glsl::kSkyFoot) return pixelsHigh * band / kBands;
+        }
+    }
+    return pixelsHigh;
+}
+
+}  // namespace
 
 WorldRenderer::WorldRenderer(FlatBatch& flatBatch)
     : flat(flatBatch), shaders(flatBatch.Sprites(), shadowMap), flats(flatBatch) {}
@@ -20,21 +38,25 @@ DrawStats WorldRenderer::Draw(glm::ivec2 size) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    const Color fog = RenderSettings::Current().fogColor;
+    glClearColor(fog.r, fog.g, fog.b, 1);
 
     if (const Camera* camera = Camera::Main()) {
-        const View view(camera->ViewMatrix(), camera->ProjectionMatrix());
+        const View view(camera->ViewMatrix(), camera->ProjectionMatrix(), size.y);
         shadowMap.Aim(view);
         meshes.Collect(view, shadowMap);
         meshCache.SetInstances(meshes.Instances());
         if (RenderSettings::Current().shadows) DrawShadows(size);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawSolids(view);
-        DrawSky(view);
+        DrawSky(view, size);
         DrawSeeThrough(view);
         glDisable(GL_DEPTH_TEST);
         flats.DrawDebugLines(view);
     } else {
         glDisable(GL_DEPTH_TEST);
-        DrawSky(View(Mat4(1), glm::perspective(1.0f, 1.0f, 1.0f, 2.0f)));
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawSky(View(Mat4(1), glm::perspective(1.0f, 1.0f, 1.0f, 2.0f), size.y), size);
     }
     meshCache.EndFrame();
     return stats;
@@ -48,7 +70,6 @@ void WorldRenderer::DrawShadows(glm::ivec2 size) {
 }
 
 void WorldRenderer::DrawSolids(const View& view) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     std::optional<std::size_t> lookInUse;
     for (const MeshQueue::Batch& batch : meshes.Solids()) {
         if (std::exchange(lookInUse, batch.look) != batch.look) shaders.UseSurface(meshes.LookAt(batch.look), view);
@@ -57,10 +78,14 @@ void WorldRenderer::DrawSolids(const View& view) {
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
-void WorldRenderer::DrawSky(const View& view) {
+void WorldRenderer::DrawSky(const View& view, glm::ivec2 size) {
     shaders.UseSky(view);
     noAttributes.Bind();
+    // With several samples, a driver without a GPU shades even the pixels that are hidden.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, LowestRowOfSky(view, size.y), size.x, size.y);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
     stats += {.triangles = 1, .drawCalls = 1};
 }
 

@@ -19,7 +19,7 @@ public:
 private:
     void DrawShadows(glm::ivec2 size);
     void DrawSolids(const View& view);
-    void DrawSky(const View& view);
+    void DrawSky(const View& view, glm::ivec2 size);
     void DrawSeeThrough(const View& view);
     void DrawBatch(const MeshQueue::Batch& batch);
 

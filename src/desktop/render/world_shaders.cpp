@@ -17,7 +17,7 @@ ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, W
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 
 constexpr Color kClearDay{0.494f, 0.784f, 0.961f};
-constexpr float kShadowBlurTexels = 0.65f;
+constexpr float kShadowBlurTexels = 0.4f;
 /// Every wave is back where it began after this long, and the shader's numbers stay small.
 constexpr double kWavePeriod = 100;
 

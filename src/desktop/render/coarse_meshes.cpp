@@ -1,0 +1,40 @@
+#include "desktop/render/coarse_meshes.h"
+
+#include "desktop/render/coarsen.h"
+
+namespace desktop {
+namespace {
+
+using engine::Mesh;
+
+constexpr int kIdleFramesKept = 3600;
+/// The tolerance of grade 0, which doubles with each grade.
+constexpr float kFinestTolerance = 0.01f;
+/// Copies of one mesh at two grades take two calls, so a grade must be worth its call.
+constexpr std::size_t kLeastTrianglesSaved = 40;
+
+bool SavesEnough(const Mesh& original, std::size_t indicesLeft) {
+    return indicesLeft + 3 * kLeastTrianglesSaved <= original.indices.size();
+}
+
+}  // namespace
+
+const Mesh& CoarseMeshes::Within(const Mesh& mesh, float tolerance) {
+    if (tolerance < kFinestTolerance || !mesh.blendShape.empty() || !SavesEnough(mesh, 0)) return mesh;
+    const int grade = std::ilogb(tolerance / kFinestTolerance);
+    const auto [place, isNew] = entries.try_emplace({mesh.Version(), grade});
+    Entry& entry = place->second;
+    if (isNew) {
+        Mesh copy = Coarsen(mesh, std::ldexp(kFinestTolerance, grade));
+        if (SavesEnough(mesh, copy.indices.size())) entry.copy = std::move(copy);
+    }
+    entry.idleFrames = 0;
+    return entry.copy ? *entry.copy : mesh;
+}
+
+void CoarseMeshes::EndFrame() {
+    for (auto& [key, entry] : entries) ++entry.idleFrames;
+    std::erase_if(entries, [](const auto& item) { return item.second.idleFrames > kIdleFramesKept; });
+}
+
+}  // namespace desktop
