@@ -74,6 +74,7 @@ FIGURES(RunningFramesAndLevelSwaps) {
 FIGURES(DrawingEveryLevel) {
     constexpr int kFramesBetweenPictures = 30;
     Playtest game({.run = {.seed = 1}, .draws = true});
+    game.Display().WarmUp();
     desktop::DrawStats worst;
     std::map<int, std::pair<double, int>> millisecondsAndFrames;
     while (game.LevelsPassed() < kLevels) {

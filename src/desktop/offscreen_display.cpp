@@ -16,6 +16,10 @@ Picture OffscreenDisplay::Capture() {
     return picture;
 }
 
+void OffscreenDisplay::WarmUp() {
+    painter->WarmUp(engine::RunHost().screen.Size());
+}
+
 DrawStats OffscreenDisplay::Stats() const {
     return painter->Stats();
 }

@@ -18,6 +18,8 @@ public:
 
     /// Draws the play area at the size of the host's screen.
     Picture Capture();
+    /// Compiles the shaders ahead, as a window does behind its loading screen.
+    void WarmUp();
     /// Of the last picture.
     DrawStats Stats() const;
 

@@ -14,12 +14,21 @@ engine::Mat4 PixelsToClip(engine::Vec2 size) {
 
 }  // namespace
 
-const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
+void Painter::BindWorldTarget(glm::ivec2 size) {
     if (!picture || picture->Size() != size) {
         worldTarget.emplace(size, kSamples);
         picture.emplace(size);
     }
     worldTarget->Bind();
+}
+
+void Painter::WarmUp(glm::ivec2 size) {
+    BindWorldTarget(size);
+    world.WarmUp(size);
+}
+
+const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
+    BindWorldTarget(size);
     stats = world.Draw(size);
     worldTarget->CopyTo(picture->Id());
 

@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera_rig.h"
@@ -32,6 +35,17 @@ const EngineOptions* runOptions = nullptr;
 
 RunStatic<int> frameRateCap{0};
 
+/// Levels are destroyed and built whole. Left to itself the allocator hands the freed memory back to the system, and
+/// the next level pays a page fault for every page of it.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_MXFAST, 0);  // Small blocks are joined as they are freed, while they are still in the cache.
+#endif
+}
+
 void LoadRequestedScene() {
     SceneGraph& scene = SceneGraph::Current();
     const std::optional<int> index = std::exchange(scene.sceneToLoad, std::nullopt);
@@ -46,6 +60,7 @@ void LoadRequestedScene() {
 
 Engine::Engine(const Host& runsOn, EngineOptions engineOptions) : host(runsOn), options(std::move(engineOptions)) {
     if (runHost) throw std::logic_error("there is another engine already");
+    KeepFreedMemory();
     detail::ResetRunStatics();
     runHost = &host;
     runOptions = &options;

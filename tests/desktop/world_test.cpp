@@ -194,6 +194,23 @@ TEST_F(WorldPicture, WhatTheTargetHasPassedFadesButNotFloorsOrPeople) {
     }
 }
 
+TEST_F(WorldPicture, WhatIsSmallInThePictureTakesFewerTrianglesAndKeepsItsOutlineAndColours) {
+    display.WarmUp();
+    engine::Object& balls = Draw(R"({"MeshRenderer": {"material": {"shader": "Unlit"}, "castShadows": false, "mesh": [
+        {"sphere": 2, "detail": 2, "at": [-2, 0, 0], "color": "#ff0000"},
+        {"sphere": 2, "detail": 2, "at": [2, 0, 0], "color": "#0000ff"}]}})");
+    const int whole = static_cast<int>(balls.Get<engine::MeshRenderer>().mesh->indices.size() / 3);
+    balls.SetLocalScale(engine::Vec3(0.1f));
+    Redraw();
+
+    EXPECT_LT(display.Stats().triangles, whole / 4);
+    for (const float y : {-0.15f, 0.0f, 0.15f}) {
+        EXPECT_EQ(At(-0.2f, y), kRed);
+        EXPECT_EQ(At(0.2f, y), kBlue);
+    }
+    EXPECT_EQ(At(0.2f, 0.25f), kBlack);
+}
+
 TEST_F(WorldPicture, ADebugLineShowsThroughThingsForOneFrame) {
     Draw(R"({"at": [0, 0, -1], "MeshRenderer": {"mesh": {"quad": 4}, "material": {"shader": "Unlit"}}})");
     engine::DebugLines::Draw({-1, 0, 0}, {1, 0, 0}, engine::kRed);

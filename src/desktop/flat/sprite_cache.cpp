@@ -11,8 +11,9 @@ namespace desktop {
 
 namespace {
 
+/// Large enough to have a smaller level, so that a driver needs no other shader for it than for any texture.
 Picture White() {
-    return Picture({1, 1}, Picture::Pixel(255));
+    return Picture({2, 2}, Picture::Pixel(255));
 }
 
 Picture SoftDot() {

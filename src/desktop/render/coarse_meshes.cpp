@@ -10,8 +10,7 @@ using engine::Mesh;
 constexpr int kIdleFramesKept = 3600;
 /// The tolerance of grade 0, which doubles with each grade.
 constexpr float kFinestTolerance = 0.01f;
-/// Copies of one mesh at two grades take two calls, so a grade must be worth its call.
-constexpr std::size_t kLeastTrianglesSaved = 40;
+constexpr std::size_t kLeastTrianglesSaved = 16;
 
 bool SavesEnough(const Mesh& original, std::size_t indicesLeft) {
     return indicesLeft + 3 * kLeastTrianglesSaved <= original.indices.size();

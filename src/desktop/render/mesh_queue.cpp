@@ -10,8 +10,9 @@ using namespace engine;
 using Batch = MeshQueue::Batch;
 
 /// How far a coarser mesh may stray at most: in the picture, and in the shadow map, whose edges are blurred.
-constexpr float kStrayPixels = 1;
+constexpr float kStrayPixels = 1.25f;
 constexpr float kStrayTexels = 1.5f;
+constexpr int kTrianglesWorthACall = 400;
 
 /// Whether its pattern goes by the vertices' texture coordinates or places.
 bool IsPatterned(const Look& look) {
@@ -28,7 +29,8 @@ auto CallOf(const Batch& batch) {
 }
 
 void GroupByCall(std::vector<Batch>& batches) {
-    std::ranges::sort(batches, {}, [](const Batch& batch) { return std::pair(CallOf(batch), batch.depth); });
+    std::ranges::sort(batches, {},
+                      [](const Batch& batch) { return std::tuple(CallOf(batch), batch.tolerance, batch.depth); });
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ void MeshQueue::Collect(const View& view, const ShadowMap& shadowMap) {
 
     GroupByCall(casters);
     GroupByCall(solids);
+    CoarsenSolids();
     std::ranges::sort(seeThrough, {}, [](const Batch& batch) { return std::pair(-batch.depth, batch.firstInstance); });
     for (auto* batches : {&casters, &solids, &seeThrough}) Merge(*batches);
     std::ranges::sort(solids, {}, [](const Batch& batch) { return std::pair(batch.depth, batch.firstInstance); });
@@ -66,33 +69,45 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
     const Mesh& mesh = isFar ? *renderer.farMesh : *renderer.mesh;
     const Clearing::Cut cut = view.clearing.CutOf(renderer, bounds);
     const float scale = LargestScale(place);
-    const bool mayBeShadowed = shadowMap.Covers(bounds);
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
         auto [look, color] = LookOf(renderer, slot);
         look.cut = cut;
-        look.shadowed &= mayBeShadowed;
         if (mesh.slots[slot].indexCount == 0 || color.a <= 0) continue;
         Batch batch{&mesh, mesh.slots[slot], IndexOf(look), volume < 0, depth, collected.size()};
         collected.push_back({glm::mat3x4(glm::transpose(place)), color, renderer.blendWeight / kFullBlendWeight});
-        if (Batch caster = batch; casts && look.CastsShadow()) {
-            if (Coarsen(caster, slot, kStrayTexels * shadowMap.TexelSize() / scale)) AddCaster(caster);
-        }
+        batch.slot = slot;
+        if (casts && look.CastsShadow()) AddCaster(Coarsened(batch, kStrayTexels * shadowMap.TexelSize() / scale));
         if (!seen) continue;
-        if (!IsPatterned(look) && !Coarsen(batch, slot, kStrayPixels * view.PixelSize(bounds) / scale)) continue;
         if (look.pass != Look::Pass::Solid) {
             seeThrough.push_back(batch);
             continue;
         }
         // What is large is mostly ground or sea, and lies behind whatever stands on it.
         batch.depth = glm::distance(view.eye, bounds.center) + glm::length(bounds.extents);
+        if (!IsPatterned(look)) batch.tolerance = kStrayPixels * view.PixelSize(bounds) / scale;
         solids.push_back(batch);
     }
 }
 
-bool MeshQueue::Coarsen(Batch& batch, int slot, float tolerance) {
+Batch MeshQueue::Coarsened(Batch batch, float tolerance) {
     batch.mesh = &coarse.Within(*batch.mesh, tolerance);
-    batch.range = batch.mesh->slots[slot];
-    return batch.range.indexCount > 0;
+    batch.range = batch.mesh->slots[batch.slot];
+    return batch;
+}
+
+void MeshQueue::CoarsenSolids() {
+    for (auto first = solids.begin(); first != solids.end();) {
+        const auto call = CallOf(*first);
+        const auto end = std::find_if(first, solids.end(), [&](const Batch& batch) { return CallOf(batch) != call; });
+        Batch inUse = Coarsened(*first, first->tolerance);
+        for (; first != end; ++first) {
+            const Batch fit = Coarsened(*first, first->tolerance);
+            const auto saved = (std::int64_t{inUse.range.indexCount} - fit.range.indexCount) / 3 * (end - first);
+            if (saved >= kTrianglesWorthACall) inUse = fit;
+            first->mesh = inUse.mesh;
+            first->range = inUse.range;
+        }
+    }
 }
 
 void MeshQueue::AddCaster(Batch caster) {
@@ -119,6 +134,7 @@ std::size_t MeshQueue::IndexOf(const Look& look) {
 void MeshQueue::Merge(std::vector<Batch>& batches) {
     std::size_t kept = 0;
     for (Batch batch : batches) {
+        if (batch.range.indexCount == 0) continue;
         instances.push_back(collected[batch.firstInstance]);
         if (kept > 0 && CallOf(batches[kept - 1]) == CallOf(batch)) {
             ++batches[kept - 1].count;

@@ -21,6 +21,8 @@ public:
         float depth;  ///< Of its first copy.
         std::size_t firstInstance = 0;
         std::size_t count = 1;
+        int slot = 0;
+        float tolerance = 0;  ///< How far a coarser mesh may stray unnoticed, in local units.
     };
 
     void Collect(const View& view, const ShadowMap& shadowMap);
@@ -36,8 +38,9 @@ public:
 
 private:
     void Add(const engine::MeshRenderer& renderer, const View& view, const ShadowMap& shadowMap);
-    /// Makes the batch draw a slot of the coarsest fit copy of its mesh. False when nothing is left of the slot.
-    bool Coarsen(Batch& batch, int slot, float tolerance);
+    Batch Coarsened(Batch batch, float tolerance);
+    /// Copies of a mesh come from near to far, and go over to a coarser one wherever that is worth another call.
+    void CoarsenSolids();
     void AddCaster(Batch caster);
     std::size_t IndexOf(const Look& look);
     /// Joins neighbours that differ only by their instance.

@@ -46,7 +46,7 @@ void ShadowMap::Aim(const View& view) {
 bool ShadowMap::Needs(const Bounds& caster, const View& view) const {
     if (glm::length(caster.extents) < 2 * texelSize) return false;
     const Vec3 halfWay = toSun * (-kLongestShadow / 2);
-    return Covers(caster) && view.Sees({caster.center + halfWay, caster.extents + glm::abs(halfWay)});
+    return frustum.Touches(caster) && view.Sees({caster.center + halfWay, caster.extents + glm::abs(halfWay)});
 }
 
 void ShadowMap::BeginDrawing() {

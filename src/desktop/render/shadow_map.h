@@ -15,7 +15,6 @@ public:
     void Aim(const View& view);
     /// Whether the shadow of something may fall where the view sees it.
     bool Needs(const engine::Bounds& caster, const View& view) const;
-    bool Covers(const engine::Bounds& bounds) const { return frustum.Touches(bounds); }
 
     /// Between these two, drawing goes into the map.
     void BeginDrawing();

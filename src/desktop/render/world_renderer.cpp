@@ -14,6 +14,19 @@ using namespace engine;
 
 namespace {
 
+View PlainView(glm::ivec2 size) {
+    return {Mat4(1), glm::perspective(1.0f, 1.0f, 1.0f, 2.0f), size.y};
+}
+
+/// A small triangle that faces PlainView.
+Mesh Speck() {
+    Mesh speck;
+    speck.vertices = {{{0, 0, 1.5f}}, {{0, 0.02f, 1.5f}}, {{0.02f, 0, 1.5f}}};
+    speck.indices = {0, 1, 2};
+    speck.Finish();
+    return speck;
+}
+
 /// The row of pixels under which the sky has the plain colour of the fog.
 int LowestRowOfSky(const View& view, int pixelsHigh) {
     constexpr int kBands = 32;
@@ -56,10 +69,21 @@ DrawStats WorldRenderer::Draw(glm::ivec2 size) {
     } else {
         glDisable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT);
-        DrawSky(View(Mat4(1), glm::perspective(1.0f, 1.0f, 1.0f, 2.0f), size.y), size);
+        DrawSky(PlainView(size), size);
     }
     meshCache.EndFrame();
     return stats;
+}
+
+void WorldRenderer::WarmUp(glm::ivec2 size) {
+    const Mesh speck = Speck();
+    const MeshInstance unmoved{glm::mat3x4(1)};
+    meshCache.SetInstances({&unmoved, 1});
+    shaders.BeginFrame();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    shaders.RehearseSurfaces(PlainView(size), [&] { DrawBatch({.mesh = &speck, .range = speck.slots[0]}); });
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void WorldRenderer::DrawShadows(glm::ivec2 size) {

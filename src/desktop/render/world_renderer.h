@@ -15,6 +15,8 @@ public:
     /// Fills the bound framebuffer, which needs depth. Without a camera there is only sky. The figures include the
     /// shadow pass, but not what went through the flat batch.
     DrawStats Draw(glm::ivec2 size);
+    /// Draws a speck into the bound framebuffer with each of the usual shaders, which is when a driver compiles them.
+    void WarmUp(glm::ivec2 size);
 
 private:
     void DrawShadows(glm::ivec2 size);

@@ -70,13 +70,40 @@ void WorldShaders::UseSky(const View& view) {
 }
 
 void WorldShaders::UseSurface(const Look& look, const View& view) {
+    UseSurface(look, FeaturesOf(look), view);
+}
+
+void WorldShaders::RehearseSurfaces(const View& view, const std::function<void()>& draw) {
+    using enum Feature;
+    using enum Look::Pass;
+    const auto rehearse = [&](Look::Pass pass, unsigned features) {
+        const Clearing::Cut cut = features & Bit(CLEARED) ? Clearing::Cut::Whole : Clearing::Cut::Nothing;
+        UseSurface({.pass = pass, .cut = cut}, features, view);
+        draw();
+    };
+    for (const unsigned shadowed : {0u, Bit(SHADOWED)}) {
+        rehearse(Solid, shadowed | Bit(WATER));
+        for (const unsigned cleared : {0u, Bit(CLEARED)}) {
+            rehearse(Solid, shadowed | cleared);
+            rehearse(Solid, shadowed | cleared | Bit(TEXTURED));
+            rehearse(Alpha, shadowed | cleared);
+        }
+    }
+    rehearse(Solid, Bit(SHADOWED) | Bit(TWO_LAYER) | Bit(TEXTURED));
+    rehearse(Solid, Bit(SHADOWED) | Bit(DISSOLVE) | Bit(MAPPED));
+    rehearse(Solid, Bit(UNLIT));
+    rehearse(Alpha, Bit(UNLIT));
+    rehearse(Alpha, Bit(ZONE));
+}
+
+void WorldShaders::UseSurface(const Look& look, unsigned features, const View& view) {
     const gl::Texture& mainTexture = sprites.Texture(look.mainTexture);
     const gl::Texture& secondTexture = sprites.Texture(look.secondTexture);
     shadowMap.Texture().Bind(kShadowUnit);
     secondTexture.Bind(kSecondUnit);
     mainTexture.Bind(kMainUnit);
 
-    auto& [program, setForFrame] = Use(FeaturesOf(look), glsl::kSurfaceVertex, glsl::kSurfaceFragment);
+    auto& [program, setForFrame] = Use(features, glsl::kSurfaceVertex, glsl::kSurfaceFragment);
     if (std::exchange(setForFrame, frame) != frame) SetFrameValues(program, view);
     const bool solid = look.pass == Look::Pass::Solid;
     program.Set("textureTransform", look.textureTransform);

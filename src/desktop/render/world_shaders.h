@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "desktop/render/look.h"
@@ -9,8 +10,8 @@ namespace desktop {
 
 class SpriteCache;
 
-/// Puts a program in use with all its values set. Each is compiled when it is first needed, with only the features
-/// that its look uses.
+/// Puts a program in use with all its values set. Each is compiled when it is first needed or rehearsed, with only the
+/// features that its look uses.
 class WorldShaders {
 public:
     WorldShaders(SpriteCache& spriteCache, const ShadowMap& shadows) : sprites(spriteCache), shadowMap(shadows) {}
@@ -20,6 +21,8 @@ public:
     void UseSky(const View& view);
     /// Also sets blending, depth writing and face culling.
     void UseSurface(const Look& look, const View& view);
+    /// Puts the usual kinds of surface in use in turn, and has `draw` draw with each.
+    void RehearseSurfaces(const View& view, const std::function<void()>& draw);
 
 private:
     struct Variant {
@@ -27,6 +30,7 @@ private:
         std::int64_t setForFrame = 0;
     };
 
+    void UseSurface(const Look& look, unsigned features, const View& view);
     Variant& Use(unsigned features, std::string_view vertexSource, std::string_view fragmentSource);
     void SetFrameValues(const gl::Program& program, const View& view) const;
 

@@ -46,6 +46,7 @@ struct WindowHost::Window {
     Painter painter;
     Speaker speaker;
     std::optional<ConsolePanel> console;  ///< Made when it is first shown.
+    bool isWarm = false;
 };
 
 WindowHost::WindowHost(glm::ivec2 windowSize) : firstSize(windowSize), playArea(windowSize) {}
@@ -83,6 +84,7 @@ void WindowHost::Draw() {
         window->console ? window->console->Draw() : engine::Console::SetVisible(false);
     }
     SDL_GL_SwapWindow(window->context.Window());
+    if (!std::exchange(window->isWarm, true)) window->painter.WarmUp(playArea.Size());
 }
 
 void WindowHost::FitPlayArea() {
