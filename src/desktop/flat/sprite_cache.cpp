@@ -28,7 +28,29 @@ Picture SoftDot() {
     return picture;
 }
 
-gl::Texture RepeatingTexture(Picture picture) {
+/// A driver without a GPU repeats such sides faster, and would compile each shader anew for any others.
+Picture StretchedToPowersOfTwo(Picture tile) {
+    const glm::ivec2 from = tile.Size();
+    const glm::ivec2 to(std::bit_ceil(static_cast<unsigned>(from.x)), std::bit_ceil(static_cast<unsigned>(from.y)));
+    if (to == from) return tile;
+    Picture stretched(to);
+    for (int y = 0; y < to.y; ++y) {
+        for (int x = 0; x < to.x; ++x) {
+            const engine::Vec2 place = (engine::Vec2(x, y) + 0.5f) * engine::Vec2(from) / engine::Vec2(to) - 0.5f;
+            const glm::ivec2 low = glm::floor(place);
+            const engine::Vec2 share = glm::fract(place);
+            const auto row = [&](int at) {
+                return glm::mix(engine::Vec4(tile.Nearest(low.x, at)), engine::Vec4(tile.Nearest(low.x + 1, at)),
+                                share.x);
+            };
+            stretched.At(x, y) = glm::round(glm::mix(row(low.y), row(low.y + 1), share.y));
+        }
+    }
+    return stretched;
+}
+
+gl::Texture RepeatingTexture(Picture tile) {
+    Picture picture = StretchedToPowersOfTwo(std::move(tile));
     const int levels = std::bit_width(static_cast<unsigned>(std::max(picture.Size().x, picture.Size().y)));
     gl::Texture texture(picture.Size(), GL_RGBA8, levels, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

@@ -11,7 +11,8 @@ namespace desktop {
 /// wanted, and kept for as long as it goes on being wanted.
 class CoarseMeshes {
 public:
-    /// The mesh, or a copy that strays from it by no more than `tolerance` local units. Valid until EndFrame.
+    /// The mesh, or a copy of its first shape that strays by no more than `tolerance` local units. Valid until
+    /// EndFrame.
     const engine::Mesh& Within(const engine::Mesh& mesh, float tolerance);
     void EndFrame();
 

@@ -68,7 +68,9 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
 
     const Mesh& mesh = isFar ? *renderer.farMesh : *renderer.mesh;
     const Clearing::Cut cut = view.clearing.CutOf(renderer, bounds);
-    const float scale = LargestScale(place);
+    // A coarser copy has no second shape.
+    const bool isBlended = renderer.blendWeight != 0 && !mesh.blendShape.empty();
+    const float toLocal = isBlended ? 0 : 1 / LargestScale(place);
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
         auto [look, color] = LookOf(renderer, slot);
         look.cut = cut;
@@ -76,7 +78,7 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
         Batch batch{&mesh, mesh.slots[slot], IndexOf(look), volume < 0, depth, collected.size()};
         collected.push_back({glm::mat3x4(glm::transpose(place)), color, renderer.blendWeight / kFullBlendWeight});
         batch.slot = slot;
-        if (casts && look.CastsShadow()) AddCaster(Coarsened(batch, kStrayTexels * shadowMap.TexelSize() / scale));
+        if (casts && look.CastsShadow()) AddCaster(Coarsened(batch, kStrayTexels * shadowMap.TexelSize() * toLocal));
         if (!seen) continue;
         if (look.pass != Look::Pass::Solid) {
             seeThrough.push_back(batch);
@@ -84,7 +86,7 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
         }
         // What is large is mostly ground or sea, and lies behind whatever stands on it.
         batch.depth = glm::distance(view.eye, bounds.center) + glm::length(bounds.extents);
-        if (!IsPatterned(look)) batch.tolerance = kStrayPixels * view.PixelSize(bounds) / scale;
+        if (!IsPatterned(look)) batch.tolerance = kStrayPixels * view.PixelSize(bounds) * toLocal;
         solids.push_back(batch);
     }
 }

@@ -82,17 +82,17 @@ void WorldShaders::RehearseSurfaces(const View& view, const std::function<void()
         draw();
     };
     for (const unsigned shadowed : {0u, Bit(SHADOWED)}) {
-        rehearse(Solid, shadowed | Bit(WATER));
         for (const unsigned cleared : {0u, Bit(CLEARED)}) {
             rehearse(Solid, shadowed | cleared);
             rehearse(Solid, shadowed | cleared | Bit(TEXTURED));
             rehearse(Alpha, shadowed | cleared);
         }
     }
+    for (const unsigned more : {0u, Bit(SHADOWED), Bit(SHADOWED) | Bit(CLEARED)}) rehearse(Solid, Bit(WATER) | more);
+    for (const unsigned more : {0u, Bit(TEXTURED), Bit(CLEARED)}) rehearse(Alpha, Bit(UNLIT) | more);
     rehearse(Solid, Bit(SHADOWED) | Bit(TWO_LAYER) | Bit(TEXTURED));
-    rehearse(Solid, Bit(SHADOWED) | Bit(DISSOLVE) | Bit(MAPPED));
+    rehearse(Alpha, Bit(SHADOWED) | Bit(DISSOLVE) | Bit(MAPPED));
     rehearse(Solid, Bit(UNLIT));
-    rehearse(Alpha, Bit(UNLIT));
     rehearse(Alpha, Bit(ZONE));
 }
 
