@@ -64,6 +64,15 @@ std::string FaultOf(TestRun::Options options) {
 
 }  // namespace
 
+TEST(Content, ASumComparesListsByTheirItems) {
+    TestRun run(With({}));
+
+    Object& built = run.Build(R"({"let": {"a": [1, 2], "b": [1, 2], "c": [1, 3]},
+                                  "Cake": {"label": "${a == b} ${a == c} ${a == 0}"}})");
+
+    EXPECT_EQ(built.Get<Cake>().label, "true false false");
+}
+
 TEST(Content, ATemplateIsLikeAnotherWithParametersAndChanges) {
     TestRun run(With({{"cake.json", R"({
         "params": {"tiers": 1, "kind": null},
@@ -135,6 +144,8 @@ TEST(Content, AFaultIsOneLineWithFileLineAndCause) {
         {R"("Cake": {"price": 1.5})", "expected a whole number"},
         {R"("Cake": {"price": "= 1 / 0"})", "no finite result"},
         {R"("Cake": {"price": "= ------------------------------------------------------------1"})",
+         "nested too deeply"},
+        {R"("Cake": {"price": "= 0?0:0?0:0?0:0?0:0?0:0?0:0?0:0?0:0?0:0?0:(((((((((((((((((((((((((((((((((((((((((1"})",
          "nested too deeply"},
         {R"("Cake": {"price": "$cost"})", R"(unknown parameter "cost")"},
         {R"("Cake": {"flavour": "Mint"})", R"(Flavour has no member "Mint")"},

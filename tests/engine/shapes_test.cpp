@@ -99,6 +99,8 @@ TEST_F(Shapes, ABadShapeIsAContentFault) {
              {R"({"lathe": [[1, 1], [1, 1]]})", "different points"},
              {R"({"tube": [[0, 0, 0], [1, 0, 0]]})", "radius"},
              {R"({"quad": 1, "blend": {"cells": 3}})", "a blend may change"},
+             {R"({"shapes": {"box": 1}, "blend": {"shapes": {"lathe": [[1, 0], [1, 1]]}}})", "points"},
+             {R"({"sphere": 1e39})", "too large"},
              {R"("models/nothing")", "models/nothing"},
          }) {
         EXPECT_THAT([&] { Build(json); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault))) << json;

@@ -128,6 +128,19 @@ TEST(PoolRiding, RidesUpTheSideOfAWaterRoadFasterAndWithTheCameraFurtherBack) {
     EXPECT_FLOAT_EQ(game.CameraZ(), cameraZ);
 }
 
+TEST(PoolRiding, LeftOnAWaterRoadPutsTheCameraBack) {
+    PoolRide game({.mode = LevelMode::Pool, .stages = "Bare, PoolFlume, Bare"});
+    game.Play();
+    game.Step();
+    const float cameraZ = game.CameraZ();
+    game.RunToZ(55);
+    ASSERT_LT(game.CameraZ(), cameraZ);
+
+    game.Manager().Cameras().StartSagaCamera();
+
+    EXPECT_FLOAT_EQ(game.CameraZ(), cameraZ);
+}
+
 TEST(PoolRiding, EndsInTheMiddleOfThePlatformAfterAWait) {
     PoolRide game(RoadOf(""));
     bool ended = false;

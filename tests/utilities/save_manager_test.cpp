@@ -18,6 +18,8 @@ using SaveSystemDeserializer::Deserialize;
 using SaveSystemSerializer::Serialize;
 namespace Preferences = engine::Preferences;
 
+constexpr const char* kPassPhrase = "something borrowed";
+
 ENGINE_ENUM(Course, Soup, Cake = 5);
 
 struct Guest {
@@ -111,8 +113,9 @@ struct SaveRun : TestRun {
         registry.Add<Wedding, Wallet>();
     }
     static std::map<std::string, std::string> Files(std::string_view method, std::string_view moreSettings = "") {
-        return {{"resources/SaveManager.json",
-                 fmt::format(R"({{"SaveManager": {{"saveMethod": "{}"{}}}}})", method, moreSettings)}};
+        return {
+            {"resources/SaveManager.json", fmt::format(R"({{"SaveManager": {{"saveMethod": "{}", "Hash": "{}"{}}}}})",
+                                                       method, kPassPhrase, moreSettings)}};
     }
 };
 
@@ -142,7 +145,7 @@ TEST(SaveManager, AFileDeciphersWithTheStandardTool) {
     constexpr int kFirstByteAfterLength = 3;
     const std::string command =
         fmt::format("cd '{}' && tail -c +{} Wedding.bin | openssl enc -d -des-ede -a -A -K {} > plain",
-                    run.DataFolder().string(), kFirstByteAfterLength, engine::ToHex(engine::Md5("Qe7]kT#x4Lm-9Rv&Z")));
+                    run.DataFolder().string(), kFirstByteAfterLength, engine::ToHex(engine::Md5(kPassPhrase)));
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadWholeFile(run.DataFolder() / "plain"), Wedding::kPlanned);
 }
@@ -153,9 +156,9 @@ TEST(SaveManager, AnUnreadableFileIsSetAsideAndTheOthersLoad) {
         const std::string text = engine::PassPhraseCipher(passPhrase).Encrypt(json);
         return static_cast<char>(text.size()) + text;
     };
-    const std::string good = file("Qe7]kT#x4Lm-9Rv&Z", R"({"paid":true})");
+    const std::string good = file(kPassPhrase, R"({"paid":true})");
     for (const std::string& damaged : {std::string(), std::string("\x04!!!!"), good.substr(0, 9),
-                                       file("other", R"({"paid":true})"), file("Qe7]kT#x4Lm-9Rv&Z", "paid")}) {
+                                       file("other", R"({"paid":true})"), file(kPassPhrase, "paid")}) {
         SaveRun run("File");
         Wallet::coins = 99;
         run.Quit();

@@ -46,11 +46,6 @@ std::string_view Animator::CurrentState(int layer) {
     return index ? playback->StateName(*index) : std::string_view();
 }
 
-float Animator::LayerWeight(int layer) {
-    const auto index = Playback().FindLayer(layer);
-    return index ? playback->Weight(*index) : 0;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (const auto index = Playback().FindLayer(layer)) playback->SetWeight(*index, weight);
 }

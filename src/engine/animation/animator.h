@@ -21,7 +21,6 @@ public:
 
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(std::string_view name, float value);
@@ -35,7 +34,6 @@ public:
     std::string_view CurrentState(int layer = 0);
 
     /// Layer 0 is the base, and each later one is laid over those before it.
-    float LayerWeight(int layer);
     void SetLayerWeight(int layer, float weight);
 
     float Speed() const { return speed; }

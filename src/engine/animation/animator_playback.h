@@ -25,7 +25,6 @@ public:
 
     float Value(Index parameter) const { return parameters[parameter].value; }
     void SetValue(Index parameter, float value) { parameters[parameter] = {value, ++changeCount}; }
-    float Weight(Index layer) const { return layers[layer].weight; }
     void SetWeight(Index layer, float weight) { layers[layer].weight = Clamp01(weight); }
     std::string_view StateName(Index layer) const { return StateOf(layers[layer]).name; }
 

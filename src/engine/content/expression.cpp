@@ -29,6 +29,11 @@ std::string AsText(const Node& value) {
     return value.kind == Kind::Number ? fmt::format("{}", value.number) : value.Text();
 }
 
+bool AreEqual(const Node& a, const Node& b) {
+    const auto isCompound = [](const Node& value) { return value.kind == Kind::List || value.kind == Kind::Object; };
+    return isCompound(a) || isCompound(b) ? a.Hash() == b.Hash() : a.number == b.number && a.text == b.text;
+}
+
 /// Reads a sum and works it out in one pass.
 class Calculator {
 public:
@@ -83,9 +88,9 @@ private:
     NodePtr Choice() {
         NodePtr condition = Binary(0);
         if (!Take("?")) return condition;
-        const NodePtr yes = Choice();
+        const NodePtr yes = Nested(&Calculator::Choice);
         Need(":");
-        const NodePtr no = Choice();
+        const NodePtr no = Nested(&Calculator::Choice);
         return condition->IsTrue() ? yes : no;
     }
 
@@ -102,9 +107,7 @@ private:
     NodePtr Apply(std::string_view sign, const NodePtr& left, const NodePtr& right) const {
         if (sign == "||") return Bool(left->IsTrue() || right->IsTrue());
         if (sign == "&&") return Bool(left->IsTrue() && right->IsTrue());
-        if (sign == "==" || sign == "!=") {
-            return Bool((left->number == right->number && left->text == right->text) == (sign == "=="));
-        }
+        if (sign == "==" || sign == "!=") return Bool(AreEqual(*left, *right) == (sign == "=="));
         if (sign == "+" && left->kind == Kind::Text) return place.DeriveText(left->text + AsText(*right));
         const double a = NumberOf(left);
         const double b = NumberOf(right);
@@ -120,12 +123,14 @@ private:
     }
 
     /// Every nested part of a sum passes through here.
-    NodePtr Unary() {
+    NodePtr Nested(NodePtr (Calculator::*read)()) {
         if (++depth > kDeepestNesting) Fail("nested too deeply");
-        NodePtr value = Signed();
+        NodePtr value = (this->*read)();
         --depth;
         return value;
     }
+
+    NodePtr Unary() { return Nested(&Calculator::Signed); }
 
     NodePtr Signed() {
         if (Take("-")) return Number(0 - NumberOf(Unary()));

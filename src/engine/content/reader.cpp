@@ -33,12 +33,19 @@ Whole ReadWhole(const Node& node) {
     return static_cast<Whole>(whole);
 }
 
+float ReadFloat(const Node& node) {
+    if (std::abs(node.Number()) > std::numeric_limits<float>::max()) {
+        node.Fail(fmt::format("{} is too large a number", node.number));
+    }
+    return static_cast<float>(node.number);
+}
+
 template <int Size>
 glm::vec<Size, float> ReadVector(const Node& node) {
-    if (node.kind == Kind::Number) return glm::vec<Size, float>(static_cast<float>(node.number));
+    if (node.kind == Kind::Number) return glm::vec<Size, float>(ReadFloat(node));
     if (node.Items().size() != Size) node.Fail(fmt::format("expected {} numbers, found {}", Size, node.items.size()));
     glm::vec<Size, float> vector;
-    for (int i = 0; i < Size; ++i) vector[i] = static_cast<float>(node.items[i]->Number());
+    for (int i = 0; i < Size; ++i) vector[i] = ReadFloat(*node.items[i]);
     return vector;
 }
 
@@ -236,7 +243,7 @@ void Reader::Read(const Node& node, void* value, const ValueType& type) {
         case ValueKind::Bool: return Store(value, node.Expect(Kind::Bool).IsTrue());
         case ValueKind::Int: return Store(value, ReadWhole<int>(node));
         case ValueKind::Int64: return Store(value, ReadWhole<std::int64_t>(node));
-        case ValueKind::Float: return Store(value, static_cast<float>(node.Number()));
+        case ValueKind::Float: return Store(value, ReadFloat(node));
         case ValueKind::Double: return Store(value, node.Number());
         case ValueKind::String: return Store(value, node.Text());
         case ValueKind::Vec2: return Store(value, ReadVector<2>(node));

@@ -58,10 +58,8 @@ public:
     /// The first, where there are several to choose from.
     Color StartColor() const { return colors.front(); }
     void SetStartColor(Color color) { colors.assign(1, color); }
-    const Gradient& ColorOverLife() const { return colorOverLife; }
     void SetColorOverLife(const Gradient& gradient) { colorOverLife = gradient; }
     /// In degrees.
-    float StartRotation() const { return rotation.low; }
     void SetStartRotation(float angle) { rotation = {angle}; }
 
     // What drawing needs.

@@ -8,14 +8,6 @@
 namespace engine::Scene {
 namespace {
 
-Object* FindTagged(std::span<Object* const> objects, std::string_view tag) {
-    for (Object* object : objects) {
-        if (!object->IsActive()) continue;
-        if (Object* found = object->Tag() == tag ? object : FindTagged(object->Children(), tag)) return found;
-    }
-    return nullptr;
-}
-
 int CountAll(std::span<Object* const> objects) {
     int count = 0;
     for (const Object* object : objects) count += 1 + CountAll(object->Children());
@@ -26,10 +18,6 @@ int CountAll(std::span<Object* const> objects) {
 
 std::span<Object* const> Roots() {
     return SceneGraph::Current().Roots();
-}
-
-Object* FindWithTag(std::string_view tag) {
-    return FindTagged(Roots(), tag);
 }
 
 Object* FindObject(std::string_view path) {

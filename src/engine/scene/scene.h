@@ -28,8 +28,6 @@ std::vector<Ref<T>> FindAll(Hidden hidden = Hidden::Skip) {
     return all;
 }
 
-/// The first active object with the tag; null when there is none.
-Object* FindWithTag(std::string_view tag);
 /// By its path from a root, hidden objects included; null when there is none.
 Object* FindObject(std::string_view path);
 int ObjectCount();

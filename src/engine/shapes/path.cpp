@@ -21,13 +21,13 @@ struct Knot {
 std::vector<Knot> KnotsOf(std::span<const Vec3> points, PathStyle style, const Fineness& fineness) {
     std::vector<Knot> knots;
     for (const Vec3& point : points) {
-        if (fineness.Choose(!knots.empty() && knots.back().position == point)) {
+        if (!knots.empty() && fineness.Choose(knots.back().position == point)) {
             knots.back().corner = true;
         } else {
             knots.push_back({point});
         }
     }
-    if (style.closed && fineness.Choose(knots.size() > 1 && knots.front().position == knots.back().position)) {
+    if (style.closed && knots.size() > 1 && fineness.Choose(knots.front().position == knots.back().position)) {
         knots.pop_back();
     }
 
@@ -75,7 +75,8 @@ void Choices::Replay() {
 int Fineness::Steps(float radius, float degrees) const {
     const float bySize = std::min(kFewestSteps + kStepsPerRootRadius * std::sqrt(std::abs(radius) * scale), kMostSteps);
     const float wholeCircle = std::max(2 * std::round(bySize * detail / 2), kFewestSteps);
-    return choices->Make(std::max(RoundToInt(wholeCircle * degrees / 360), 1));
+    // Bounded last: a faulty blend may be handed a choice that was made for something else.
+    return std::max(choices->Make(RoundToInt(wholeCircle * degrees / 360)), 1);
 }
 
 Path PathThrough(std::span<const Vec3> points, PathStyle style, const Fineness& fineness) {

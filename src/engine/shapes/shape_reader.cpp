@@ -62,7 +62,7 @@ private:
         const Vec3 scale = fields.Get("scale", Vec3(1));
         const int slot = RoundToInt(fields.Number("slot", static_cast<float>(outerSlot), 0, kHighestSlot));
         fineness.scale *= std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        fineness.detail *= fields.Number("detail", 1, 0, kMostDetail);
+        fineness.detail = std::min(fineness.detail * fields.Number("detail", 1, 0, kMostDetail), kMostDetail);
 
         const std::optional<ContentValue> group = fields.Find("shapes");
         Surface surface = group ? Read(*group, fineness, slot) : BuildShape(fields, fineness);

@@ -14,6 +14,8 @@ constexpr float kEndTolerance = 0.001f;
 /// A stretched piece ends once the path has turned this far, looked at in steps of this length.
 constexpr float kMostTurnPerPiece = 2;
 constexpr float kProbeStep = 0.25f;
+/// Below this a piece is flat but for rounding, and a road would take millions of it.
+constexpr float kShortestPiece = 0.001f;
 /// Roads that nothing uses are forgotten once this many are remembered.
 constexpr std::size_t kRememberedRoads = 256;
 
@@ -115,7 +117,7 @@ RunStatic<std::vector<BuiltRoad>> builtRoads;
 }  // namespace
 
 Asset<Mesh> BuildRoad(const Mesh& piece, const SplinePath& path, const RoadStretch& stretch) {
-    if (piece.LocalBounds().Size().z <= 0 || stretch.to <= stretch.from) return nullptr;
+    if (piece.LocalBounds().Size().z < kShortestPiece || stretch.to <= stretch.from) return nullptr;
 
     for (const BuiltRoad& road : *builtRoads) {
         if (road.pieceVersion == piece.Version() && road.stretch == stretch &&

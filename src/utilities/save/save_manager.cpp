@@ -47,7 +47,7 @@ std::filesystem::path FileOf(const std::string& name) {
 }
 
 engine::PassPhraseCipher Cipher() {
-    if (!state->passPhrase) throw std::logic_error("there is no SaveManager to give the pass phrase");
+    if (!state->passPhrase) throw std::logic_error("no SaveManager has given a pass phrase");
     return engine::PassPhraseCipher(*state->passPhrase);
 }
 
@@ -128,7 +128,7 @@ void SaveManager::OnCreate() {
     state->instance = this;
     state->saveMethod = saveMethod;
     state->isShowDebugLog = isShowDebugLog;
-    state->passPhrase = Hash;
+    if (!Hash.empty()) state->passPhrase = Hash;
     if (!isAutoLoadAtAwake) return;
 
     LoadAllClasses();

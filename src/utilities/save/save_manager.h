@@ -90,7 +90,7 @@ private:
     std::vector<AutoSaveMode> autoSaveMode{AutoSaveMode::Pause, AutoSaveMode::Quit};
     bool isAutoLoadAtAwake = true;
     bool isShowDebugLog = false;
-    std::string Hash = "Qe7]kT#x4Lm-9Rv&Z";  ///< The files' pass phrase.
+    std::string Hash;  ///< The files' pass phrase. Without one no file is read or written.
 };
 
 }  // namespace Vornic::Utility::GenericUtilities

@@ -63,6 +63,7 @@ engine::VirtualCamera& CameraController::GetCamera(CameraType cameraType) const 
 }
 
 void CameraController::ActivateCamera(CameraType cameraType, float blendTime) {
+    SetJumpCameraHeight(0);  // A camera left raised or drawn back would take that for its default the next time.
     DeActivateCamera(GetCamera(activeCameraType));
     activeCameraType = cameraType;
     brain->blendTime = blendTime == kDefaultBlend ? defaultBlendTime : blendTime;
