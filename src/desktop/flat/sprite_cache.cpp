@@ -73,11 +73,16 @@ SpriteCache::SpriteCache(Atlas& spriteAtlas, const Fonts& emojiFonts)
 
 const AtlasRegion& SpriteCache::Region(const engine::Sprite* sprite, float zoom) {
     if (!sprite) return white;
-    // Doubling bounds what a sprite that keeps growing leaves behind in the atlas.
-    const float doubled = sprite->IsEmoji() ? 1 : std::exp2(std::ceil(std::log2(std::max(1.0f, zoom))));
-    const float wanted = std::min(doubled, Atlas::kLargestSide / LongerSide(*sprite));
     Entry& entry = regions[sprite->name];
-    if (entry.zoom < wanted) entry = {atlas.Add(Draw(*sprite, wanted)), wanted};
+    const float largest = Atlas::kLargestSide / LongerSide(*sprite);
+    constexpr float kSideAlwaysAfforded = 384;
+    const float least = std::min(1.0f, kSideAlwaysAfforded / LongerSide(*sprite));
+    const float needed = std::min(sprite->IsEmoji() ? 1 : std::max(least, zoom), largest);
+    if (entry.zoom < needed) {
+        // Doubling bounds what a sprite that keeps growing leaves behind in the atlas.
+        const float drawn = engine::Clamp(2 * entry.zoom, needed, largest);
+        entry = {atlas.Add(Draw(*sprite, drawn)), drawn};
+    }
     return entry.region;
 }
 
