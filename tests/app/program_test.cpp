@@ -184,8 +184,8 @@ TEST_F(Program, TheWindowTakesClicksAtAnySizeShowsTheConsoleAndQuitsInGoodOrder)
     ASSERT_TRUE(shows(500, 240, kGreen));
 
     screen.Act("search --name Pellory windowmove 0 0 windowsize 1000 800 windowfocus");
-    ASSERT_TRUE(shows(300, 790, kBlue));
-    EXPECT_NE(screen.ColorAt(250, 790), kBlue) << "the play area stays upright";
+    ASSERT_TRUE(shows(700, 790, kBlue));  // out of reach of a last frame at the old size
+    EXPECT_TRUE(Eventually([&] { return screen.ColorAt(250, 790) != kBlue; })) << "the play area stays upright";
     screen.Act("mousemove 560 140 click 1");
     ASSERT_TRUE(shows(560, 140, kRed));
 
