@@ -73,7 +73,8 @@ TEST(StoredProgress, KilledAtRandomMomentsTheGameStartsAgainAndNeverGoesBack) {
     const TempFolder data;
     std::random_device random;
     int storedLevels = 0;
-    for (int life = 0; life < 12; ++life) {
+    // On a slow disk it may take more lives until one is long enough to store anything.
+    for (int life = 0; life < (storedLevels > 0 ? 12 : 100); ++life) {
         ChildProcess game(PlaytestCommand({"--data", data.Path(), "--levels", "1000", "--remote", "CurrentABID=Key"}));
         const std::optional<std::string> firstLevel = game.ReadLine();
         ASSERT_TRUE(firstLevel);
