@@ -1,5 +1,7 @@
 #include "utilities/input/input_handler.h"
 
+#include "engine/camera/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/scene.h"
 #include "tests/support/test_run.h"
 #include "utilities/register_types.h"
@@ -105,6 +107,32 @@ TEST(InputHandler, TheJoystickHasADeadZoneAndARim) {
     }
 }
 
+TEST(InputHandler, DrawsTheRunningJoystickAsTwoCirclesOnTheScreen) {
+    for (const bool visual : {true, false}) {
+        TouchScene scene(visual ? "{}" : R"({"isActiveJoystickVisual": false})");
+        scene.Press();
+        scene.MoveTo({0, 150});  // 1.5 radii: the floating centre follows to 50 pixels above the middle
+        const auto lines = engine::DebugLines::All();
+        ASSERT_EQ(lines.size(), visual ? 64u : 0u);
+        if (!visual) continue;
+
+        const engine::Camera& camera = *InputHandler::GameCamera();
+        const auto pixelsFrom = [&](Vec2 center, Vec3 point) {
+            return glm::distance(Vec2(camera.WorldToScreen(point)), center);
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool isRim = i < 32;
+            const Vec2 center = kMiddle + Vec2(0, isRim ? 50 : 150);
+            EXPECT_NEAR(pixelsFrom(center, lines[i].from), isRim ? 100 : 20, 0.01) << i;
+            EXPECT_NEAR(camera.WorldToScreen(lines[i].to).z, camera.nearPlane + 0.1f, 1e-4) << i;
+        }
+        EXPECT_LT(glm::distance(lines[0].from, lines[31].to), 1e-5f) << "the rim is closed";
+
+        scene.LiftAt({0, 150});
+        EXPECT_TRUE(engine::DebugLines::All().empty());
+    }
+}
+
 TEST(InputHandler, KeysAddToTheJoystickAndASecondHandlerRemovesItself) {
     TouchScene scene;
     EXPECT_EQ(scene.Build(R"({"InputHandler": {}})").Find<InputHandler>(), nullptr);
@@ -128,6 +156,9 @@ TEST(InputHandler, RaysFollowTheFingerOverACollider) {
     EXPECT_FALSE(InputHandler::RaycastWithMousePosition(50, scene.wall, {1, 0}));
     EXPECT_FALSE(InputHandler::DeltaWorldPositionWithRayForFrame(delta, hit, 50, scene.wall));
     EXPECT_EQ(hit.collider, scene.wall);
+    EXPECT_TRUE(InputHandler::RaycastWithMousePosition(hit, 50, scene.wall));
+    EXPECT_FALSE(InputHandler::RaycastWithMousePosition(hit, 50, scene.wall, {1, 0})) << "an inch to the right";
+    EXPECT_FALSE(hit.collider);
 
     scene.MoveTo({50, 0});
     EXPECT_TRUE(InputHandler::DeltaWorldPositionWithRayForFrame(delta, hit, 50, engine::kAllLayers));

@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/describe/fields.h"
 #include "engine/host/host.h"
+#include "engine/render/debug_lines.h"
 #include "engine/ui/pointer.h"
 
 namespace Vornic::Utility::GenericUtilities {
@@ -46,9 +47,9 @@ Vec2 ClampLength(Vec2 vector, float longest) {
 }  // namespace
 
 void InputHandler::Describe(engine::Fields<InputHandler>& fields) {
-    ENGINE_FIELDS(fields, distanceType, swipeThresholdInches, swipeThresholdPixels, isFloatingJoystickCenterPoint,
-                  joystickDragThresholdInches, joystickMaxDistanceInches, joystickDragThresholdPixels,
-                  joystickMaxDistancePixels);
+    ENGINE_FIELDS(fields, distanceType, swipeThresholdInches, swipeThresholdPixels, isActiveJoystickVisual,
+                  isFloatingJoystickCenterPoint, joystickDragThresholdInches, joystickMaxDistanceInches,
+                  joystickDragThresholdPixels, joystickMaxDistancePixels);
 }
 
 void InputHandler::OnCreate() {
@@ -81,6 +82,7 @@ void InputHandler::OnFrame() {
         state->isActiveDeltaScreenPositionWithRay = false;
     }
     state->swipeDirection = GetMouseButtonUp() ? RecogniseSwipe() : SwipeDirection::None;
+    DrawJoystick();
 }
 
 float InputHandler::GetScreenDPI() const {
@@ -219,6 +221,31 @@ void InputHandler::CalculateJoystick() {
     state->joystickPosition = state->joystickCenter + reach;
 }
 
+void InputHandler::DrawJoystick() const {
+    constexpr int kSegments = 32;
+    constexpr float kFingerShare = 0.2f;
+    if (!isActiveJoystickVisual || !IsActiveJoystick() || !GameCamera()) return;
+    DrawCircleScreenSpace(JoystickCenter(), engine::kForward, _currentMaxDistance, kSegments);
+    DrawCircleScreenSpace(JoystickPosition(), engine::kForward, kFingerShare * _currentMaxDistance, kSegments);
+}
+
+void InputHandler::DrawCircleScreenSpace(Vec2 center, Vec3 normal, float radius, int segmentCount) {
+    constexpr float kBeforeNearPlane = 0.1f;
+    constexpr float kNearlyUpright = 0.95f;
+    const engine::Camera* camera = GameCamera();
+    if (!camera || segmentCount <= 0) return;
+    const Vec3 reference =
+        std::abs(glm::dot(engine::Normalized(normal), engine::kUp)) >= kNearlyUpright ? engine::kRight : engine::kUp;
+    const Vec3 across = engine::Normalized(glm::cross(normal, reference));
+    const Vec3 along = engine::Normalized(glm::cross(normal, across));
+    const auto point = [&](int index) {
+        const float angle = 2 * engine::kPi * static_cast<float>(index) / static_cast<float>(segmentCount);
+        const Vec2 pixel = center + Vec2(across * std::sin(angle) + along * std::cos(angle)) * radius;
+        return camera->ScreenToWorld({pixel, camera->nearPlane + kBeforeNearPlane});
+    };
+    for (int i = 1; i <= segmentCount; ++i) engine::DebugLines::Draw(point(i - 1), point(i));
+}
+
 // Rays.
 
 engine::Camera* InputHandler::GameCamera() {
@@ -242,10 +269,14 @@ std::optional<RayHit> InputHandler::RaycastWithMousePosition(float distance, Ray
     return engine::Physics::Raycast(ray, distance, *std::get<engine::Ref<engine::Collider>>(target));
 }
 
-bool InputHandler::RaycastWithMousePosition(Vec2 offset, RayHit& hit, float distance, RayTarget target) {
+bool InputHandler::RaycastWithMousePosition(RayHit& hit, float distance, RayTarget target, Vec2 offset) {
     const std::optional<RayHit> found = RaycastWithMousePosition(distance, target, offset);
     hit = found.value_or(RayHit{});
     return found.has_value();
+}
+
+bool InputHandler::RaycastWithMousePosition(Vec2 offset, RayHit& hit, float distance, RayTarget target) {
+    return RaycastWithMousePosition(hit, distance, target, offset);
 }
 
 bool InputHandler::DeltaWorldPositionWithRay(Vec3& delta, RayHit& hit, float distance, RayTarget target) {

@@ -64,7 +64,10 @@ public:
     static engine::Ray RayForRaycastWithMousePosition(engine::Vec2 offset = {});
     static std::optional<engine::RayHit> RaycastWithMousePosition(float distance, RayTarget target = engine::kAllLayers,
                                                                   engine::Vec2 offset = {});
-    /// The older form, which leaves a zeroed record on a miss.
+    /// These two leave a zeroed record on a miss.
+    static bool RaycastWithMousePosition(engine::RayHit& hit, float distance, RayTarget target = engine::kAllLayers,
+                                         engine::Vec2 offset = {});
+    /// The older order of the arguments.
     static bool RaycastWithMousePosition(engine::Vec2 offset, engine::RayHit& hit, float distance,
                                          RayTarget target = engine::kAllLayers);
     /// How far the hit point has moved since the press. A held finger that misses keeps the last delta.
@@ -80,17 +83,23 @@ public:
     void DisableJoystick();
     float GetScreenDPI() const;
 
+    /// A circle of pixels around a screen point, as debug lines just in front of the game camera's near plane. It
+    /// lies across `normal`, given in screen axes (x right, y up, z into the screen).
+    static void DrawCircleScreenSpace(engine::Vec2 center, engine::Vec3 normal, float radius, int segmentCount);
+
 private:
     void OnCreate() override;
     void OnFrame() override;
 
     void CalculateJoystick();
+    void DrawJoystick() const;
     SwipeDirection RecogniseSwipe() const;
     float InPixels(float inches, float pixels) const;
 
     DistanceType distanceType = DistanceType::Inches;
-    float swipeThresholdInches = 3;    ///< Per second.
-    float swipeThresholdPixels = 800;  ///< Per second.
+    float swipeThresholdInches = 3;      ///< Per second.
+    float swipeThresholdPixels = 800;    ///< Per second.
+    bool isActiveJoystickVisual = true;  ///< Draws the running joystick as debug lines.
     bool isFloatingJoystickCenterPoint = true;
     float joystickDragThresholdInches = 0.05f;
     float joystickMaxDistanceInches = 0.5f;
