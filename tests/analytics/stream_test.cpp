@@ -253,6 +253,23 @@ TEST_F(EventStream, TheConfigurationIsAskedForAgainOnlyAfterARefusal) {
     }
 }
 
+TEST_F(EventStream, AStartInProgressNeverCallsBackAndAFinishedOneCallsBackAtOnce) {
+    backend.SetConfigAnswers({{503}, {200, backend.Config().dump()}});
+    ClientRun run(backend.Settings("Info"));
+    std::vector<std::string> calls;
+    Client::Initialize([&](bool success) { calls.push_back(fmt::format("first {}", success)); });
+    ASSERT_TRUE(run.StepUntilInRealTime([&] { return backend.RequestCount("config") == 1; }));
+    Client::Initialize([&](bool success) { calls.push_back(fmt::format("second {}", success)); });
+    EXPECT_EQ(CountLogged("Initialization in progress | Initialize"), 1);
+
+    ASSERT_TRUE(run.StepUntilInRealTime([&] { return !calls.empty(); }));
+    run.Wait(1);
+    Client::Initialize([&](bool success) { calls.push_back(fmt::format("third {}", success)); });
+    EXPECT_THAT(calls, ElementsAre("first true", "third true"));
+    EXPECT_EQ(CountLogged("SDK successfully initialized | Initialize"), 1);
+    EXPECT_EQ(backend.RequestCount("config"), 2);
+}
+
 TEST_F(EventStream, OnlyARealAddressBecomesTheClientsAndAPauseIsNeverZero) {
     for (const auto& [given, used] :
          {std::pair<json, std::string>{"2001:db8::1", "2001:db8::1"}, {"localhost", "0.0.0.0"}, {nullptr, "0.0.0.0"}}) {
