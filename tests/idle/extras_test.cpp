@@ -141,6 +141,9 @@ TEST(Pets, ComeOutTwoSecondsApartAndThePadStaysOffWithTheLast) {
     }
     garden.Arrive();
     EXPECT_FALSE(garden.Pad("Pets").Interactable());
+    EXPECT_TRUE(garden.Pad("Pets").Owner().IsActive());
+    garden.StandOn(garden.Pad("Pets"), kLongerThanACountDown);
+    EXPECT_FALSE(garden.IsOffering());
 }
 
 TEST(Pets, RestOnTheWayAndTakeAnotherPathIfThereIsOne) {

@@ -5,6 +5,7 @@
 #include "engine/describe/fields.h"
 #include "engine/spline/spline.h"
 #include "game/flow/game_manager.h"
+#include "idle/count_down_idle_area.h"
 #include "idle/extras/dog.h"
 
 namespace Game::Idle::AdItems {
@@ -43,7 +44,8 @@ void PetIdleAdItem::ItemCompleted() {
 void PetIdleAdItem::ShowProgress() {
     if (IsComplete()) {
         placeHolder->Hide();
-        RemovePad();
+        // The pad stays in its place beside the kennel, and only stops taking the walker.
+        countDown->DisableInteraction();
     }
     SetUpgradeList();
 }
