@@ -161,6 +161,19 @@ TEST(Runaway, DodgesObstaclesSlidesOnIceAndJumps) {
     for (float z : {60.0f, 74.0f, 88.0f}) EXPECT_LT(groomAt(z).x, 0.65f);
 }
 
+TEST(Runaway, LosesThePadsShareOfHisSpeedInTheAirAlone) {
+    Chase game(R"("Pad": {"like": "items/jump_pad", "at": [0, 0, 20], "BoxCollider": {"size": [7, 1, 1]},
+                          "JumpPlatform": {"forwardBackForce": 0.25}})");
+    game.Play();
+    RunFromWeddingController& groom = game.Runaway();
+    const float speed = groom.ForwardSpeed();
+
+    ASSERT_TRUE(game.StepUntil([&] { return groom.GetAirState() == AirState::onAir; }));
+    EXPECT_FLOAT_EQ(groom.ForwardSpeed(), speed * 0.75f);
+    ASSERT_TRUE(game.StepUntil([&] { return groom.GetAirState() == AirState::onGround; }));
+    EXPECT_FLOAT_EQ(groom.ForwardSpeed(), speed);
+}
+
 TEST(Runaway, OpensAutomaticDoorsWhichIgnoreTheBride) {
     Chase game("");
     const engine::Object& door = *game.InLevel("Door").FindChild("Right");

@@ -185,7 +185,9 @@ TEST(WeddingCar, AnUnlockedCarIsDrivenAndOutlastsTheLoop) {
 TEST(CarRecord, ADamagedOneIsLoggedAndReadAsNew) {
     TestRun run({.gameContent = false});
     int damaged = 0;
-    for (auto text : {"{\"type\":0,\"modi", "[]", R"({"type":0,"modifiers":3})", R"({"type":0,"modifiers":["x"]})"}) {
+    for (auto text : {"{\"type\":0,\"modi", "[]", R"({"type":0,"modifiers":3})", R"({"type":0,"modifiers":["x"]})",
+                      R"({"type":0,"modifiers":[],"paintData":[],"coverDataIndex":1e20,"flower":0})",
+                      R"({"type":0,"modifiers":[],"paintData":[],"coverDataIndex":0,"flower":1.5})"}) {
         engine::Preferences::SetString("DefaultCar", text);
         EXPECT_EQ(CarSaveData::LoadCar(CarType::DefaultCar), CarData{}) << text;
         EXPECT_EQ(CountLogged("is damaged"), ++damaged);

@@ -85,7 +85,7 @@ void RunFromWeddingController::OnFrame() {
     if (IsMoving()) {
         Run();
     } else if (runFromGirl) {
-        Owner().Translate(Owner().Forward() * data->moveSpeed * engine::Time::Delta());
+        Owner().Translate(Owner().Forward() * data->moveSpeed * _speedMultiplier * engine::Time::Delta());
     }
     UpdateJumpForce();
 }
@@ -162,7 +162,7 @@ void RunFromWeddingController::OnTriggerEnter(engine::Collider& other) {
 
     if (auto* pad = object.Layer() == Layers::Jump ? object.Find<JumpPlatform>() : nullptr) {
         pad->OnPlayerPass();
-        Jump(pad->jumpForce, 0, pad->downForceRatio);  // Unlike the bride, he loses no speed in the air.
+        Jump(pad->jumpForce, pad->forwardBackForce, pad->downForceRatio);
     }
 }
 
@@ -181,6 +181,7 @@ void RunFromWeddingController::Slide() {
 
 void RunFromWeddingController::DontSlide() {
     SplineControllerBase::DontSlide();
+    _speedMultiplier = 1;
     RestoreGrip();
     ResetOffsets();
     animController->FinishSliding();

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "game/save/stored_member.h"
@@ -12,6 +16,16 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+/// A whole number that an int holds, written either way.
+int StoredInt(const Json& value) {
+    const double number = value.get<double>();
+    if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
+        throw std::invalid_argument(fmt::format("{} is no count", value.dump()));
+    }
+    return static_cast<int>(number);
+}
+
 CarData Parse(const std::string& text) {
     const Json record = Json::parse(text);
     CarData car;
@@ -20,8 +34,8 @@ CarData Parse(const std::string& text) {
         if (const auto modifier = StoredMember<CarModifyType>(number.get<double>())) car.modifiers.push_back(*modifier);
     }
     record.at("paintData").get_to(car.paintData);
-    record.at("coverDataIndex").get_to(car.coverDataIndex);
-    record.at("flower").get_to(car.flower);
+    car.coverDataIndex = StoredInt(record.at("coverDataIndex"));
+    car.flower = StoredInt(record.at("flower"));
     return car;
 }
 
@@ -41,7 +55,7 @@ CarData CarSaveData::LoadCar(CarType type) {
     if (text.empty()) return {};
     try {
         return Parse(text);
-    } catch (const Json::exception& fault) {
+    } catch (const std::exception& fault) {  // The reader's own faults, and numbers that make no sense.
         engine::Log::Warning("The stored record of {} is damaged: {}", engine::NameOf(type), fault.what());
         return {};
     }
