@@ -4,6 +4,7 @@
 #include "game/runner/feedback/price_tag.h"
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/gate/wedding_gate.h"
+#include "game/runner/player/player_collision_detector.h"
 #include "modes/dress/accessories.h"
 #include "modes/dress/accessory_manager.h"
 #include "modes/dress/collectible_manager.h"
@@ -224,6 +225,27 @@ TEST(GroomDoors, DressTheGroomUnlessTheyGotNoVisual) {
 
     game.WinLevel();
     EXPECT_THAT(PlayerSaveData::LoadManCollectedItems(), Contains(CollectibleSaveData{kClassicJacket, true}));
+}
+
+TEST(Sensor, FeelsAnObstacleThatNobodyHearsAndLetsTheIdleExitGoOnce) {
+    GameFixture game(RoadWith("", 0));
+    auto& sensor = game.Build(R"({"layer": "Player", "at": [30, 0, 0], "Body": {}, "PlayerCollisionDetector": {},
+                                  "CapsuleCollider": {"center": [0, 1, 0], "radius": 0.4, "height": 2}})")
+                       .Get<PlayerCollisionDetector>();
+    engine::Tracked listener;
+    std::vector<engine::Vec3> exits;
+    sensor.OnUpgradeFinish.Subscribe(&listener, [&](engine::Vec3 at) { exits.push_back(at); });
+    game.Wait(0.1);
+
+    game.Build(R"({"layer": "Obstacle", "at": [30, 0, 0], "BoxCollider": {"size": [1, 2, 1], "trigger": true}})");
+    game.Wait(0.1);
+    EXPECT_THAT(game.host.haptics, ElementsAre(HapticType::Failure));
+
+    const engine::Object& exit = game.Build(R"({"layer": "IdleUpgradeItem", "tag": "Finish", "at": [30, 0, 0.5],
+                                                "BoxCollider": {"size": [1, 2, 1], "trigger": true}})");
+    game.Wait(0.1);
+    EXPECT_THAT(exits, ElementsAre(engine::Vec3(30, 0, 0.5)));
+    EXPECT_FALSE(exit.IsActive());
 }
 
 }  // namespace
