@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "marketing/core/ads/ad_manager.h"
@@ -6,6 +7,7 @@
 #include "marketing/core/register_types.h"
 #include "marketing/core/ui/privacy_policy_panel.h"
 #include "marketing/core/utilities/ab_test_controller.h"
+#include "marketing/core/utilities/ab_test_settings.h"
 #include "marketing/core/utilities/time_manager.h"
 #include "marketing/core/utilities/user_utils.h"
 #include "services/sdk/firebase_sdk.h"
@@ -175,6 +177,13 @@ TEST(ABTestCohort, IsDrawnOnceForANewPlayerOfAnActiveCountry) {
                               if (c.twoEnumerations) registry.Add<CohortMarker<1>>();
                           }});
         EXPECT_EQ(MarketingSDK::AbTestController()->CurrentCohort(), c.cohort);
+        if (!c.twoEnumerations) {
+            const auto settings = engine::Content::FindAsset<marketing::Utilities::ABTestSettings>("ABTestSettings");
+            EXPECT_THAT(settings->abCohorts, ElementsAre(Field(&marketing::Utilities::ABCohort::cohortName, "Control"),
+                                                         Field(&marketing::Utilities::ABCohort::cohortName, "Red"),
+                                                         Field(&marketing::Utilities::ABCohort::cohortName, "Blue")));
+            EXPECT_THAT(settings->cohortNamesForDebug, ElementsAre("No Debug", "Control", "Red", "Blue"));
+        }
 
         run.Relaunch();
         run.Settle();
