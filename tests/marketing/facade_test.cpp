@@ -104,6 +104,15 @@ TEST(MarketingFacade, ReportsTheFirstSessionOnceAndAnExperimentWhenItChanges) {
     EXPECT_EQ(UserUtils::UserId(), userId);
 }
 
+TEST(MarketingFacade, StampsTheFirstSessionWithTwoDigitsForEachPartOfTheTime) {
+    MarketingRun run({.platforms = DoNothing});
+    engine::Preferences::Delete("MarketingSDK_AnalyticsFirstSessionFlag");
+    run.host.SetUtcNow(engine::DateTime::FromParts({2005, 1, 2, 3, 4}, engine::DateTime::Kind::Utc));
+    run.Relaunch();
+
+    EXPECT_EQ(engine::Preferences::GetString("MarketingSDK_FirstSessionTime"), "0501020304");
+}
+
 TEST(MarketingFacade, KeepsTheUserIdOfAnEarlierVersionWhereItIs) {
     MarketingRun run({.platforms = DoNothing, .preferences = R"({"QUENFEL_USERID": "old"})"});
 
