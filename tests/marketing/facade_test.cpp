@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "marketing/core/ads/ad_manager.h"
@@ -6,6 +7,7 @@
 #include "marketing/core/register_types.h"
 #include "marketing/core/ui/privacy_policy_panel.h"
 #include "marketing/core/utilities/ab_test_controller.h"
+#include "marketing/core/utilities/ab_test_settings.h"
 #include "marketing/core/utilities/time_manager.h"
 #include "marketing/core/utilities/user_utils.h"
 #include "services/sdk/firebase_sdk.h"
@@ -102,6 +104,15 @@ TEST(MarketingFacade, ReportsTheFirstSessionOnceAndAnExperimentWhenItChanges) {
     EXPECT_EQ(UserUtils::UserId(), userId);
 }
 
+TEST(MarketingFacade, StampsTheFirstSessionWithTwoDigitsForEachPartOfTheTime) {
+    MarketingRun run({.platforms = DoNothing});
+    engine::Preferences::Delete("MarketingSDK_AnalyticsFirstSessionFlag");
+    run.host.SetUtcNow(engine::DateTime::FromParts({2005, 1, 2, 3, 4}, engine::DateTime::Kind::Utc));
+    run.Relaunch();
+
+    EXPECT_EQ(engine::Preferences::GetString("MarketingSDK_FirstSessionTime"), "0501020304");
+}
+
 TEST(MarketingFacade, KeepsTheUserIdOfAnEarlierVersionWhereItIs) {
     MarketingRun run({.platforms = DoNothing, .preferences = R"({"QUENFEL_USERID": "old"})"});
 
@@ -175,6 +186,13 @@ TEST(ABTestCohort, IsDrawnOnceForANewPlayerOfAnActiveCountry) {
                               if (c.twoEnumerations) registry.Add<CohortMarker<1>>();
                           }});
         EXPECT_EQ(MarketingSDK::AbTestController()->CurrentCohort(), c.cohort);
+        if (!c.twoEnumerations) {
+            const auto settings = engine::Content::FindAsset<marketing::Utilities::ABTestSettings>("ABTestSettings");
+            EXPECT_THAT(settings->abCohorts, ElementsAre(Field(&marketing::Utilities::ABCohort::cohortName, "Control"),
+                                                         Field(&marketing::Utilities::ABCohort::cohortName, "Red"),
+                                                         Field(&marketing::Utilities::ABCohort::cohortName, "Blue")));
+            EXPECT_THAT(settings->cohortNamesForDebug, ElementsAre("No Debug", "Control", "Red", "Blue"));
+        }
 
         run.Relaunch();
         run.Settle();

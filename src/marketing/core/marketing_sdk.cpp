@@ -183,8 +183,8 @@ void MarketingSDK::NoteFirstSession() {
 
     const DateTime now = DateTime::UtcNow();
     const DateTime::Parts at = now.ToParts();
-    Preferences::SetString(kFirstSessionTimeKey,
-                           fmt::format("{}{:02}{:02}{:02}{:02}", at.year % 100, at.month, at.day, at.hour, at.minute));
+    Preferences::SetString(kFirstSessionTimeKey, fmt::format("{:02}{:02}{:02}{:02}{:02}", at.year % 100, at.month,
+                                                             at.day, at.hour, at.minute));
     Preferences::SetString(kFirstSessionDateTimeKey, std::to_string(now.ticks));
 }
 

@@ -61,11 +61,13 @@ void ABTestController::Initialize() {
 
 void ABTestController::RebuildCohorts(const engine::EnumInfo& cohorts) {
     const std::vector<ABCohort> earlier = std::exchange(_settings->abCohorts, {});
+    _settings->cohortNamesForDebug = {"No Debug"};
     for (const engine::EnumInfo::Member& member : cohorts.members) {
         const auto same = std::ranges::find(earlier, member.name, &ABCohort::cohortName);
         ABCohort cohort = same != earlier.end() ? *same : ABCohort{std::string(member.name)};
         cohort.isRequired = member.name == _defaultCohortName;
         _settings->abCohorts.push_back(std::move(cohort));
+        _settings->cohortNamesForDebug.emplace_back(member.name);
     }
 }
 

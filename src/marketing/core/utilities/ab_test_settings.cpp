@@ -13,7 +13,14 @@ void PlatformSettings::Describe(engine::Fields<PlatformSettings>& fields) {
 }
 
 void ABTestSettings::Describe(engine::Fields<ABTestSettings>& fields) {
-    ENGINE_FIELDS(fields, isActive, testName, abCohorts, iosSettings, androidSettings);
+    ENGINE_FIELDS(fields, isActive, testName, abCohorts, iosSettings, androidSettings, cohortNamesForDebug,
+                  selectedDebugCohortIndex);
+}
+
+std::string ABTestSettings::SelectedDebugCohort() const {
+    const bool listed = selectedDebugCohortIndex >= 0 &&
+                        static_cast<std::size_t>(selectedDebugCohortIndex) < cohortNamesForDebug.size();
+    return listed ? cohortNamesForDebug[static_cast<std::size_t>(selectedDebugCohortIndex)] : "";
 }
 
 }  // namespace Vornic::MarketingSDK::Core::Utilities

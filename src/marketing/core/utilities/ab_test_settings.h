@@ -48,6 +48,12 @@ struct ABTestSettings {
     std::vector<ABCohort> abCohorts;
     PlatformSettings iosSettings;
     PlatformSettings androidSettings;
+    /// "No Debug", then the cohorts' names: what a developer may pick to try a cohort out.
+    std::vector<std::string> cohortNamesForDebug;
+    int selectedDebugCohortIndex = 0;  ///< 0 is "No Debug".
+
+    /// Empty when the index is outside the list.
+    std::string SelectedDebugCohort() const;
 };
 
 }  // namespace Vornic::MarketingSDK::Core::Utilities
