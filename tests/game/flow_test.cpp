@@ -278,6 +278,45 @@ TEST(Keys, AChestRoomOpenedByALossGivesWayToTheFailPanelAndTheGameGoesOn) {
     EXPECT_EQ(Stored().levelCount, 2);
 }
 
+TEST(RunnerEndInterstitial, ComesASecondAfterTheRoadUnlessSwitchedOffOrTheChestRoomIsOpen) {
+    struct Case {
+        bool switchedOn;
+        const char* preferences;
+        bool watchedInRoom;
+        std::size_t afterRoad, afterRoom;
+    };
+    for (auto [switchedOn, preferences, watchedInRoom, afterRoad, afterRoom] :
+         {Case{true, "", false, 1, 1},
+          {false, "", false, 0, 0},
+          {true, R"({"KeyCount": 3})", false, 0, 1},
+          {true, R"({"KeyCount": 3})", true, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", switchedOn, preferences, watchedInRoom));
+        GameFixture game({.stages = "Bare", .preferences = preferences, .ads = true});
+        MarketingSDK::Ads()->SetInterstitialCooldown(0);
+        RemoteConfigs::isAndroidExtraAdOn = switchedOn;
+        std::vector<std::string> shown;
+        MarketingSDK::Ads()->OnInterstitialShowed.Subscribe(
+            &game.Manager(), [&](auto&, auto&, const std::string& origin, const std::string& screen) {
+                shown.push_back(origin + " " + screen);
+            });
+
+        game.Play();
+        game.RunToRoadEnd();
+        game.Wait(0.9);
+        EXPECT_THAT(shown, testing::IsEmpty());
+        game.Wait(0.2);
+        EXPECT_EQ(shown.size(), afterRoad);
+
+        if (game.State() == Chest) {
+            if (watchedInRoom) game.Manager().OnChestADSSuccess();
+            game.Manager().OnChestCompleted();
+            game.Step();
+        }
+        EXPECT_EQ(shown.size(), afterRoom);
+        EXPECT_THAT(shown, testing::Each(std::string("runner_end in_game")));
+    }
+}
+
 TEST(DebugSheet, StoresAndAnnouncesTheCloudsSwitch) {
     GameFixture game({.stages = "Bare"});
     std::string changed;
