@@ -97,6 +97,22 @@ TEST(GameFlow, FinishesOnceAfterItsDelayInRealTime) {
     }
 }
 
+TEST(GameFlow, ShowsTheSuccessPanelLongerAfterTheChaseThanAfterAnIdleAreaInRealTime) {
+    for (auto [mode, lifetime] : {std::pair{LevelMode::GirlDress, 1.5}, {LevelMode::BreakingUp, 3.0}}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        GameFixture game({.mode = mode, .stages = "Bare"});
+        game.Play();
+        engine::Console::SetVisible(true);
+
+        game.Levels().CompleteLevel(true, true);
+        game.WaitFor(FinishSuccess);
+        game.Wait(lifetime - 0.1);
+        EXPECT_EQ(game.State(), FinishSuccess);
+        game.Wait(0.2);
+        EXPECT_EQ(game.State(), Saga);
+    }
+}
+
 TEST(GameFlow, DrawsAFinalActionFromTheListOfItsEnding) {
     GameFixture game({.stages = "Bare"});
     EXPECT_EQ(game.Manager().GetFinalAction(true).girlFinalAction, FinalAction::Kiss);
