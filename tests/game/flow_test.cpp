@@ -97,6 +97,22 @@ TEST(GameFlow, FinishesOnceAfterItsDelayInRealTime) {
     }
 }
 
+TEST(GameFlow, ShowsTheSuccessPanelLongerAfterTheChaseThanAfterAnIdleAreaInRealTime) {
+    for (auto [mode, lifetime] : {std::pair{LevelMode::GirlDress, 1.5}, {LevelMode::BreakingUp, 3.0}}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        GameFixture game({.mode = mode, .stages = "Bare"});
+        game.Play();
+        engine::Console::SetVisible(true);
+
+        game.Levels().CompleteLevel(true, true);
+        game.WaitFor(FinishSuccess);
+        game.Wait(lifetime - 0.1);
+        EXPECT_EQ(game.State(), FinishSuccess);
+        game.Wait(0.2);
+        EXPECT_EQ(game.State(), Saga);
+    }
+}
+
 TEST(GameFlow, DrawsAFinalActionFromTheListOfItsEnding) {
     GameFixture game({.stages = "Bare"});
     EXPECT_EQ(game.Manager().GetFinalAction(true).girlFinalAction, FinalAction::Kiss);
@@ -276,6 +292,45 @@ TEST(Keys, AChestRoomOpenedByALossGivesWayToTheFailPanelAndTheGameGoesOn) {
     EXPECT_THAT(game.states, ElementsAre(Loading, Saga, Menu, Gameplay, Chest, FinishFail, Saga, Menu, Gameplay,
                                          FinishSuccess, Saga, Menu));
     EXPECT_EQ(Stored().levelCount, 2);
+}
+
+TEST(RunnerEndInterstitial, ComesASecondAfterTheRoadUnlessSwitchedOffOrTheChestRoomIsOpen) {
+    struct Case {
+        bool switchedOn;
+        const char* preferences;
+        bool watchedInRoom;
+        std::size_t afterRoad, afterRoom;
+    };
+    for (auto [switchedOn, preferences, watchedInRoom, afterRoad, afterRoom] :
+         {Case{true, "", false, 1, 1},
+          {false, "", false, 0, 0},
+          {true, R"({"KeyCount": 3})", false, 0, 1},
+          {true, R"({"KeyCount": 3})", true, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", switchedOn, preferences, watchedInRoom));
+        GameFixture game({.stages = "Bare", .preferences = preferences, .ads = true});
+        MarketingSDK::Ads()->SetInterstitialCooldown(0);
+        RemoteConfigs::isAndroidExtraAdOn = switchedOn;
+        std::vector<std::string> shown;
+        MarketingSDK::Ads()->OnInterstitialShowed.Subscribe(
+            &game.Manager(), [&](auto&, auto&, const std::string& origin, const std::string& screen) {
+                shown.push_back(origin + " " + screen);
+            });
+
+        game.Play();
+        game.RunToRoadEnd();
+        game.Wait(0.9);
+        EXPECT_THAT(shown, testing::IsEmpty());
+        game.Wait(0.2);
+        EXPECT_EQ(shown.size(), afterRoad);
+
+        if (game.State() == Chest) {
+            if (watchedInRoom) game.Manager().OnChestADSSuccess();
+            game.Manager().OnChestCompleted();
+            game.Step();
+        }
+        EXPECT_EQ(shown.size(), afterRoom);
+        EXPECT_THAT(shown, testing::Each(std::string("runner_end in_game")));
+    }
 }
 
 TEST(DebugSheet, StoresAndAnnouncesTheCloudsSwitch) {

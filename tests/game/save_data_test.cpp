@@ -37,6 +37,22 @@ TEST(StoredPosition, GoesBackTwoAndIntoTheLoopBeforeFromItsStart) {
     }
 }
 
+TEST(StoredPosition, WrapsLoopsPastTheIntroductionAndThemesRoundAndRound) {
+    TestRun run;
+    std::vector<int> themes;
+    for (int finishedLoop = 0; finishedLoop < 3; ++finishedLoop) themes.push_back(LevelSaveData::IncreaseTheme(3));
+    EXPECT_THAT(themes, testing::ElementsAre(2, 0, 1)) << "from the first theme of a fresh install";
+
+    struct Case {
+        int loop, loopCount, loopAfter;
+    };
+    for (auto [loop, loopCount, loopAfter] : {Case{3, 4, 1}, {0, 4, 1}, {1, 4, 2}, {0, 1, 0}, {4, 1, 0}, {2, 0, 3}}) {
+        LevelSaveData::SetLoopIndex(loop);
+        EXPECT_EQ(LevelSaveData::IncreaseLoopIndex(loopCount), loopAfter) << loop << " of " << loopCount;
+        EXPECT_EQ(LevelSaveData::GetLoopIndex(), loopAfter);
+    }
+}
+
 TEST(StoredOutfit, IsAJsonListAndReadsAsEmptyWhenDamaged) {
     TestRun run;
     const PlayerSaveData::Outfit outfit{{12, true}, {40, false}};

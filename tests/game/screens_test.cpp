@@ -7,6 +7,7 @@
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
 #include "game/screens/settings_popup.h"
+#include "game/screens/ui_panel.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
 #include "tests/game/game_fixture.h"
 
@@ -39,6 +40,33 @@ TEST(LoadingScreen, WaitsOnceMoreForRemoteValuesThatHaveNotCome) {
         EXPECT_FALSE(canvas.IsShown());
         EXPECT_TRUE(GameManager::Instance().IsLoadingFinished());
     }
+}
+
+TEST(Screens, ShowThePanelOfAStateAnewWhenItIsEnteredAgainAndNoneForNone) {
+    GameFixture game({.stages = "Bare"});
+    const auto shownPanels = [] {
+        std::vector<std::string> shown;
+        for (const auto& panel : engine::Scene::FindAll<UIPanel>(engine::Hidden::Include)) {
+            if (panel->IsShown() || panel->Canvas().IsShown()) shown.push_back(panel->Owner().Name());
+        }
+        return shown;
+    };
+    game.Play();
+    game.Runner().StopPlaying();
+    game.Runner().PlayerFinished(false);
+    game.WaitFor(GameState::FinishFail);
+    EXPECT_THAT(shownPanels(), testing::ElementsAre("FinishFail"));
+
+    game.Wait(3);
+    game.Manager().ChangeCurrentGameState(GameState::FinishFail);
+    game.Wait(4.8);
+    EXPECT_EQ(game.State(), GameState::FinishFail) << "the countdown starts again with the showing";
+    EXPECT_THAT(shownPanels(), testing::ElementsAre("FinishFail"));
+    game.Wait(0.4);
+    EXPECT_NE(game.State(), GameState::FinishFail);
+
+    game.Manager().ChangeCurrentGameState(GameState::None);
+    EXPECT_THAT(shownPanels(), testing::IsEmpty());
 }
 
 TEST(Menu, SwitchesWorkAtOnceAndTheStoredOnesComeBack) {
