@@ -265,6 +265,38 @@ TEST(Ring, IsCutShapedColouredSetAndPolishedAndGrowsWithEachMerge) {
     EXPECT_THAT(RingSaveData::LoadCollectedRings(), ElementsAre(made, RingData{}, RingData{}));
 }
 
+TEST(Ring, ASecondMachineSoonAfterTheFirstKeepsTheBrakeOnFromItsOwnTouch) {
+    StackRun game(LevelMode::RingStack, {Machine(12, "cutter"), Machine(12.5f, "green")});
+    const float fullSpeed = game.Runner().ForwardSpeed();
+    const float braked = fullSpeed * 0.75f / 1.2f;
+
+    ASSERT_TRUE(game.StepUntil([&] { return game.Tag() == "150 "; }));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Tag() == "180 "; }, 0.2));
+    game.Wait(0.2);
+    EXPECT_FLOAT_EQ(game.Runner().ForwardSpeed(), braked);
+    game.Wait(0.1);
+    EXPECT_FLOAT_EQ(game.Runner().ForwardSpeed(), fullSpeed);
+}
+
+TEST(StackLine, PaysTheShownTiersOfACakeAndEveryRingMergedIntoTheFirst) {
+    struct Case {
+        LevelMode mode;
+        int paid;
+    };
+    for (const auto [mode, paid] : {Case{LevelMode::CakeStack, 240}, {LevelMode::RingStack, 360}}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        StackRun game(mode, {Piece(12), Piece(15)});
+        game.RunToZ(20);
+        const StackController::Pieces pieces = game.Line();
+        ASSERT_TRUE(game.StepUntil([&] { return game.Line().size() == 1; }));
+        ASSERT_FALSE(game.Runner().IsRoadFinished());
+
+        pieces.back()->Owner().Hide();
+        game.RunToRoadEnd();
+        EXPECT_EQ(game.Money(), paid);
+    }
+}
+
 TEST(StoredCakes, DamageIsLoggedAndUnknownNumbersAreSkipped) {
     struct Case {
         std::string text;

@@ -19,9 +19,14 @@ void JumpPlatform::OnPlayerPass() {
 }
 
 float JumpPlatform::GetSpeedMultiplier() const {
+    // The runners' own speed multipliers on the road.
     constexpr float kDressMultiplier = 1.2f;
     constexpr float kPoolMultiplier = 1.8f;
-    return platformType == PlatformType::pool ? kPoolMultiplier : kDressMultiplier;
+    switch (platformType) {
+        case PlatformType::dress: return kDressMultiplier;
+        case PlatformType::pool: return kPoolMultiplier;
+    }
+    return 1;
 }
 
 const std::vector<engine::Vec3>& JumpPlatform::UpdateJumpPoints() {

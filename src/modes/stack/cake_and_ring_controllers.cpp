@@ -49,7 +49,7 @@ void CakeController::Merge(StackPiece& piece) {
 }
 
 void CakeController::CompleteStack() {
-    CakeStacksCompletedRoad.Raise(MergedPrices());
+    CakeStacksCompletedRoad.Raise(MergedPrices(engine::Hidden::Skip));
     if (topCake) topCake->topPolish->Show();
     SaveCakes();
 }
@@ -91,7 +91,7 @@ void RingController::RingStackFinish(StackPiece& merged) {
 }
 
 void RingController::CompleteStack() {
-    RingStacksCompletedRoad.Raise(MergedPrices());
+    RingStacksCompletedRoad.Raise(MergedPrices(engine::Hidden::Include));  // the merged rings are hidden
     SaveRings();
 }
 

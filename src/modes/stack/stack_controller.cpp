@@ -174,10 +174,10 @@ void StackController::CheckStackFinish() {
     VibrationManager::StartHaptic(HapticType::SoftImpact);
 }
 
-std::vector<int> StackController::MergedPrices() const {
+std::vector<int> StackController::MergedPrices(engine::Hidden merged) const {
     std::vector<int> prices;
     if (stacks.empty()) return prices;
-    for (const auto& piece : stacks.front()->Owner().AllBelow<StackPiece>(engine::Hidden::Include)) {
+    for (const auto& piece : stacks.front()->Owner().AllBelow<StackPiece>(merged)) {
         prices.push_back(piece->CurrentPrice());
     }
     return prices;

@@ -42,8 +42,8 @@ protected:
     engine::Placement NewPiecePlace() const;
     void AddStack(StackPiece& piece);
     void HitObstacle();
-    /// The prices of the first piece and of all that were merged into it.
-    std::vector<int> MergedPrices() const;
+    /// The prices of the first piece and of the pieces merged into it, with or without those hidden.
+    std::vector<int> MergedPrices(engine::Hidden merged) const;
 
     float cakeSpeedMultiplier = 1.2f;
 
