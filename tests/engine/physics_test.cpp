@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/contact_matrix.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "tests/engine/near.h"
 #include "tests/support/test_run.h"
 
@@ -29,6 +30,14 @@ private:
     void OnTriggerExit(Collider& other) override { heard.push_back("-" + other.Owner().Name()); }
 
     std::vector<std::string> heard;
+};
+
+class FrameCounter : public Component {
+public:
+    std::function<void()> onFrame;
+
+private:
+    void OnFrame() override { onFrame(); }
 };
 
 class PhysicsTest : public testing::Test {
@@ -133,6 +142,28 @@ TEST_F(PhysicsTest, ContactsComeInTheOrderTheCollidersWereSwitchedOn) {
     first.Show();
     Physics::Step();
     EXPECT_THAT(ear.Take(), ElementsAre("+A", "=B", "=A"));
+}
+
+TEST_F(PhysicsTest, StepsFollowGameTimeAndStopWhileItStandsStill) {
+    MakeCoin("Coin");
+    auto& ear = MakeRunner().Add<ContactListener>();
+    int frames = 0;
+    run.Build("{}").Add<FrameCounter>().onFrame = [&] { ++frames; };
+    const auto steps = [&] { return std::ranges::count(ear.Take(), std::string("=Coin")); };
+
+    run.Wait(1);
+    EXPECT_EQ(steps(), 50);
+
+    Time::SetScale(0);
+    frames = 0;
+    run.Wait(1);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_EQ(frames, 60);
+
+    Time::SetScale(1);
+    run.options.framesPerSecond = 2;
+    run.Step();
+    EXPECT_EQ(steps(), 3) << "a slow frame brings no more than 1/15 s of game time";
 }
 
 TEST_F(PhysicsTest, RaysHitEveryShapeWhereItIsNow) {

@@ -1,6 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <set>
+
 #include "engine/content/content.h"
+#include "engine/core/random.h"
 #include "tests/support/test_run.h"
 
 using namespace engine;
@@ -245,6 +248,22 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndEulerAnglesGoZThenXThenY) {
     ExpectNear(LookRotation({1, 0, 0}) * kRight, -kForward);
     EXPECT_FLOAT_EQ(SignedAngle(kForward, kRight, kUp), 90);
     EXPECT_EQ(Normalized(Vec3(0.000001f)), Vec3(0));
+}
+
+TEST_F(SceneTest, RandomWholeNumbersLeaveOutTheEndAndASeedRepeatsThem) {
+    const auto draw = [](std::uint64_t seed) {
+        RandomGenerator random(seed);
+        std::vector<int> drawn;
+        for (int time = 0; time < 1000; ++time) drawn.push_back(random.Range(-2, 3));
+        drawn.push_back(random.Range(5, 5));
+        drawn.push_back(random.Range(5, 2));
+        return drawn;
+    };
+    const std::vector<int> drawn = draw(3);
+    EXPECT_THAT(std::set(drawn.begin(), drawn.end() - 2), ElementsAre(-2, -1, 0, 1, 2));
+    EXPECT_THAT(std::vector(drawn.end() - 2, drawn.end()), ElementsAre(5, 5)) << "an empty range gives its start";
+    EXPECT_EQ(draw(3), drawn);
+    EXPECT_NE(draw(4), drawn);
 }
 
 TEST_F(SceneTest, AChildFollowsItsParentAndKeepsItsPlaceWhenItChangesParent) {
