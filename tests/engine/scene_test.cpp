@@ -250,6 +250,25 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndEulerAnglesGoZThenXThenY) {
     EXPECT_EQ(Normalized(Vec3(0.000001f)), Vec3(0));
 }
 
+TEST_F(SceneTest, EulerAnglesReadBackWithinATurnAndGiveTheSameRotation) {
+    RandomGenerator random(5);
+    std::vector<Vec3> angles = {{0, 0, 0},         {90, 0, 0},  {-90, 30, 0}, {270, 45, 10},    {0, 360, 0},
+                                {0, -0.00001f, 0}, {180, 0, 0}, {0, 0, -180}, {720, -720, 1080}};
+    for (int draw = 0; draw < 500; ++draw) {
+        angles.push_back({random.Range(-720.0f, 720.0f), random.Range(-720.0f, 720.0f), random.Range(-720.0f, 720.0f)});
+    }
+    for (const Vec3& given : angles) {
+        const Quat rotation = Euler(given);
+        const Vec3 read = EulerAngles(rotation);
+        SCOPED_TRACE(fmt::format("{} {} {} read as {} {} {}", given.x, given.y, given.z, read.x, read.y, read.z));
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(read[axis], 0);
+            EXPECT_LT(read[axis], 360);
+        }
+        EXPECT_GT(std::abs(glm::dot(Euler(read), rotation)), 0.99999f);
+    }
+}
+
 TEST_F(SceneTest, RandomWholeNumbersLeaveOutTheEndAndASeedRepeatsThem) {
     const auto draw = [](std::uint64_t seed) {
         RandomGenerator random(seed);
