@@ -204,6 +204,8 @@ void RunFromWeddingController::UpdateDistance(float currentDistance, float min, 
 
 void RunFromWeddingController::Stamble() {
     animController->Anim().SetTrigger("Stumble");
+    // Caught: the ring that told her how far he was has done its job.
+    if (catchZone) catchZone->SetEnabled(false);
     _isRoadFinished = true;
     isActive = false;
 }
