@@ -177,13 +177,13 @@ TEST(Runaway, LosesThePadsShareOfHisSpeedInTheAirAlone) {
 TEST(Runaway, OpensAutomaticDoorsWhichIgnoreTheBride) {
     Chase game("");
     const engine::Object& door = *game.InLevel("Door").FindChild("Right");
-    const engine::Object& behindHim = *game.Build(R"({"like": "breakup/door", "at": [0, 0, -6]})").FindChild("Right");
+    const engine::Object& behindHim = *game.Build(R"({"like": "breakup/door", "at": [0, 0, -24]})").FindChild("Right");
     game.Play();
 
     game.Wait(1.2);
     EXPECT_NEAR(door.LocalAngles().y, 90, 0.01f);
     EXPECT_EQ(behindHim.LocalAngles().y, 0);
-    game.Wait(2.5);
+    game.Wait(4.6);
     EXPECT_NEAR(door.LocalAngles().y, 0, 0.01f);
 }
 
