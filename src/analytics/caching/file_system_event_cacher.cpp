@@ -106,8 +106,11 @@ void FileSystemEventCacher::RemoveFileFromList(const Path& file) {
 void FileSystemEventCacher::RemoveFile(const Path& file) {
     const std::lock_guard guard(lock);
     RemoveFileFromList(file);
-    std::error_code ignored;
-    fs::remove(file, ignored);
+    try {
+        engine::RemoveFile(file);
+    } catch (const std::system_error& error) {
+        QuenfelLogs::Warning(error.what(), TAG);
+    }
 }
 
 void FileSystemEventCacher::CacheEvent(const Json& event) {
@@ -120,7 +123,7 @@ void FileSystemEventCacher::CacheEvent(const Json& event) {
     try {
         if (_eventCountInFile == 0) {
             AddFileToList(_currentEventCacheFilePath);
-            fs::create_directories(ROOT_DIR);
+            engine::MakeFolders(ROOT_DIR);
         }
         Utilities::IOUtils::AppendStringToFile(_currentEventCacheFilePath, line);
     } catch (const std::system_error& error) {
@@ -208,7 +211,7 @@ void FileSystemEventCacher::UpdateFileWithEvents(const Path& file, const std::ve
     const Path draft = ROOT_DIR / ("." + file.filename().string());
     engine::WriteFileDurably(draft, text + '\n');
     const std::lock_guard guard(lock);
-    fs::rename(draft, file);
+    engine::RenameFile(draft, file);
 }
 
 }  // namespace Vornic::Quenfel::Caching

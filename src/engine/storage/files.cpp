@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 
+#include <mutex>
+#include <utility>
+
 #include "engine/storage/file_descriptor.h"
 
 namespace engine {
@@ -10,22 +13,60 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const char* action, const fs::path& file) {
-    const int reason = errno;
+[[noreturn]] void Fail(const char* action, const fs::path& file, int reason = errno) {
     throw std::system_error(reason, std::generic_category(), fmt::format("cannot {} {}", action, file.string()));
+}
+
+std::mutex faultsLock;
+FileFaults& Faults() {
+    static FileFaults faults;
+    return faults;
+}
+
+/// Asks the hook before a step, and throws the failure it chooses.
+void Before(FileStep step, const fs::path& file, const char* action) {
+    FileFaults faults;
+    {
+        const std::lock_guard guard(faultsLock);
+        faults = Faults();
+    }
+    if (!faults) return;
+    if (const int reason = faults(step, file)) Fail(action, file, reason);
+}
+
+void WriteAll(int output, std::string_view bytes, const fs::path& file) {
+    Before(FileStep::Write, file, "write");
+    while (!bytes.empty()) {
+        const ssize_t written = write(output, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) Fail("write", file);
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 }  // namespace
 
+FileFaults SetFileFaults(FileFaults faults) {
+    const std::lock_guard guard(faultsLock);
+    return std::exchange(Faults(), std::move(faults));
+}
+
 void WriteFileDurably(const fs::path& file, std::string_view bytes) {
     const FileDescriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!output.IsOpen()) Fail("write", file);
-    while (!bytes.empty()) {
-        const ssize_t written = write(output.Number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) Fail("write", file);
-        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    WriteAll(output.Number(), bytes, file);
+    Before(FileStep::Sync, file, "sync");
+    if (fdatasync(output.Number()) != 0) Fail("sync", file);
+}
+
+void AppendToFile(const fs::path& file, std::string_view bytes, std::string_view header) {
+    if (bytes.empty()) return;
+    const FileDescriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!output.IsOpen()) Fail("write", file);
+    if (header.empty() || lseek(output.Number(), 0, SEEK_END) != 0) {
+        WriteAll(output.Number(), bytes, file);
+    } else {
+        WriteAll(output.Number(), std::string(header).append(bytes), file);
     }
-    if (fdatasync(output.Number()) != 0) Fail("write", file);
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -44,21 +85,41 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    if (file.has_parent_path()) MakeFolders(file.parent_path());
     const fs::path draft = file.string() + ".tmp";
     try {
         WriteFileDurably(draft, bytes);
-        fs::rename(draft, file);
+        RenameFile(draft, file);
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
     }
 }
 
+void RenameFile(const fs::path& from, const fs::path& to) {
+    Before(FileStep::Rename, to, "rename");
+    if (rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+}
+
+void RemoveFile(const fs::path& file) {
+    Before(FileStep::Remove, file, "remove");
+    if (remove(file.c_str()) != 0 && errno != ENOENT) Fail("remove", file);
+}
+
+void MakeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return;
+    Before(FileStep::MakeFolder, folder, "make");
+    fs::create_directories(folder, error);
+    if (error) Fail("make", folder, error.value());
+}
+
 fs::path SetFileAside(const fs::path& file) {
     fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file.string(), number);
-    fs::rename(file, aside);
+    std::error_code error;
+    for (int number = 2; fs::exists(aside, error) || fs::is_symlink(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    RenameFile(file, aside);
     return aside;
 }
 

@@ -96,7 +96,7 @@ void PreferenceFile::Save(const PreferenceValues& values) {
         // A missing file means a fresh start, so the damaged one stays until its successor is safely on the disk.
         ReplaceFile(spare, text);
         SetFileAside(file);
-        std::filesystem::rename(spare, file);
+        RenameFile(spare, file);
     }
     isDamaged = false;
     ReplaceFile(file, text);

@@ -308,7 +308,7 @@ void SaveManager::SaveSaveFile(const std::string& name, std::string_view text) {
 }
 
 void SaveManager::DeleteSaveFile(const std::string& name) {
-    std::filesystem::remove(FileOf(name));
+    engine::RemoveFile(FileOf(name));
 }
 
 std::string SaveManager::Encrypt(std::string_view text) {
