@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/renderer.h"
 #include "game/debug/debug_options.h"
 #include "game/runner/collectible/outfit_items.h"
@@ -189,20 +191,22 @@ TEST(OutfitChangers, OfferNoHairWhenNoneIsWornOrThereIsNoOther) {
     EXPECT_EQ(catalogue.GetGirlHairVariant(std::vector{115}), -1000);
 }
 
-TEST(GroomDoors, OfferThePiecesOfTheGamesTheme) {
-    GameSetup setup = RoadWith(R"("${it}": {"repeat": {"each": ["Jacket", "Shirt", "Pants", "Shoes", "Hair"]},
-                                            "like": "items/dress/groom_doors", "with": {"piece": "$it", "price": 60}})",
+TEST(GroomDoors, OfferAPieceInUseAtRandomWhateverTheGamesTheme) {
+    GameSetup setup = RoadWith(R"("Jacket${i}": {"repeat": {"count": 12, "step": [0, 0, 0.5]},
+                                                "like": "items/dress/groom_doors", "with": {"piece": "Jacket", "price": 60}})",
                                0);
     setup.mode = LevelMode::ManDress;
-    for (GameTheme theme : {GameTheme::Classic, GameTheme::Rustic, GameTheme::Beach}) {
-        setup.preferences = fmt::format(R"({{"GameThemeSaveData": {}}})", static_cast<int>(theme));
-        GameFixture game(setup);
-        for (const char* piece : {"Jacket", "Shirt", "Pants", "Shoes", "Hair"}) {
-            const auto offered = static_cast<ManAccessory::Piece>(PieceID(*game.InLevel(piece).FindNamed("Good")));
-            EXPECT_THAT(std::string(engine::NameOf(offered)),
-                        testing::StartsWith(std::string(engine::NameOf(theme)) + piece));
-        }
+    setup.preferences = fmt::format(R"({{"GameThemeSaveData": {}}})", static_cast<int>(GameTheme::Rustic));
+    GameFixture game(setup);
+    std::set<std::string> offered;
+    for (int door = 0; door < 12; ++door) {
+        const auto piece = static_cast<ManAccessory::Piece>(
+            PieceID(*game.InLevel(fmt::format("Jacket{}", door)).FindNamed("Good")));
+        offered.emplace(engine::NameOf(piece));
     }
+    EXPECT_THAT(offered, testing::Each(testing::EndsWith("Jacket")));
+    EXPECT_THAT(offered, Not(Contains("BadJacket")));
+    EXPECT_GE(offered.size(), 2U) << "every theme's jacket is in use, not only the game's theme";
 }
 
 TEST(GroomDoors, DressTheGroomUnlessTheyGotNoVisual) {

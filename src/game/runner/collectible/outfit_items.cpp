@@ -43,15 +43,11 @@ void DressCollectibleItem::UpdatePriceTag(int balance) {
 }
 
 void ActiveCollectibleData::Describe(engine::Fields<ActiveCollectibleData>& fields) {
-    ENGINE_FIELDS(fields, collectible, useItem, theme);
+    ENGINE_FIELDS(fields, collectible, useItem);
     fields.ReadWith([](ActiveCollectibleData& entry, const engine::ContentValue& value) {
         entry.useItem = value.IsText();
         value.IsText() ? value.ReadInto(entry.collectible) : value.ReadFields(entry);
     });
-}
-
-bool ActiveCollectibleData::IsInUse() const {
-    return useItem && (!theme || theme == GameManager::Instance().GetGameTheme());
 }
 
 void ManDressCollectibleItem::Describe(engine::Fields<ManDressCollectibleItem>& fields) {
@@ -64,7 +60,7 @@ void ManDressCollectibleItem::Create(engine::Vec3 forwardOfStage) {
     if (AvailableCollectible.empty()) return engine::Log::Error("Man Dress Prefab is Null {}", CategoryName());
 
     std::vector<ActiveCollectibleData> selected;
-    std::ranges::copy_if(AvailableCollectible, std::back_inserter(selected), &ActiveCollectibleData::IsInUse);
+    std::ranges::copy_if(AvailableCollectible, std::back_inserter(selected), &ActiveCollectibleData::useItem);
     if (selected.empty()) return engine::Log::Error("selectedCollectibles is Null {}", CategoryName());
 
     offered = engine::Random().Pick(selected).collectible;

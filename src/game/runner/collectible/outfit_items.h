@@ -34,11 +34,8 @@ private:
 struct ActiveCollectibleData {
     static void Describe(engine::Fields<ActiveCollectibleData>& fields);
 
-    bool IsInUse() const;
-
     engine::Template<CollectibleBase> collectible;
     bool useItem = false;
-    std::optional<GameTheme> theme;  ///< When given, it is in use only while this is the game's theme.
 };
 
 /// A door through which the bride buys a piece for the groom.
