@@ -347,23 +347,30 @@ TEST(DebugSheet, StoresAndAnnouncesTheCloudsSwitch) {
     EXPECT_FALSE(DebugOptions::Current().UseClouds());
 }
 
-TEST(LevelSelect, ActsOnlyOnARunningLevelAndOnlyOnce) {
-    GameFixture game({.loops = {std::vector(5, kBare)}, .preferences = R"({"MiniGame": 3})", .stayInLoading = true});
+TEST(LevelSelect, FinishesTheBuiltLevelOnceWhetherOrNotItHasStarted) {
     const auto pressBoth = [] {
         DebugOptions::Current().GoBackLevel();
         DebugOptions::Current().GoNextLevel();
     };
-    pressBoth();
-    game.EndLoading();
-    pressBoth();
-    EXPECT_EQ(LevelSaveData::GetMiniGame(), 3);
-
-    game.Play();
-    pressBoth();
-    pressBoth();
-    game.WaitFor(FinishFail);
-    game.WaitFor(Menu);
-    EXPECT_EQ(LevelSaveData::GetMiniGame(), 2);
+    {
+        SCOPED_TRACE("on the menu, before the level starts");
+        GameFixture game({.loops = {std::vector(5, kBare)}, .preferences = R"({"MiniGame": 3})"});
+        pressBoth();
+        pressBoth();
+        game.WaitFor(FinishFail);
+        game.WaitFor(Menu);
+        EXPECT_EQ(LevelSaveData::GetMiniGame(), 2);
+    }
+    {
+        SCOPED_TRACE("while it runs");
+        GameFixture game({.loops = {std::vector(5, kBare)}, .preferences = R"({"MiniGame": 3})"});
+        game.Play();
+        DebugOptions::Current().GoNextLevel();
+        DebugOptions::Current().GoNextLevel();
+        game.WaitFor(FinishSuccess);
+        game.WaitFor(Menu);
+        EXPECT_EQ(LevelSaveData::GetMiniGame(), 4);
+    }
 }
 
 }  // namespace

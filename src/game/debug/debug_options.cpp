@@ -28,10 +28,10 @@ void AddNotificationOption(engine::Fields<DebugOptions>& fields, std::string_vie
     fields.Property(name, get, set).Category("Notification Settings");
 }
 
-LevelManager* LevelsIfRunning() {
+LevelManager* LevelsWithUnfinishedLevel() {
     if (!GameManager::Exists()) return nullptr;
     LevelManager& levels = GameManager::Instance().Levels();
-    return levels.IsLevelRunning() ? &levels : nullptr;
+    return levels.HasUnfinishedLevel() ? &levels : nullptr;
 }
 
 }  // namespace
@@ -62,11 +62,11 @@ void DebugOptions::SetUseClouds(bool use) {
 }
 
 void DebugOptions::GoNextLevel() {
-    if (LevelManager* levels = LevelsIfRunning()) levels->CompleteLevel(true, true);
+    if (LevelManager* levels = LevelsWithUnfinishedLevel()) levels->CompleteLevel(true, true);
 }
 
 void DebugOptions::GoBackLevel() {
-    LevelManager* levels = LevelsIfRunning();
+    LevelManager* levels = LevelsWithUnfinishedLevel();
     if (!levels) return;
     levels->PreparePrevLevel();
     levels->CompleteLevel(false, true);

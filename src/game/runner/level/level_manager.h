@@ -36,6 +36,8 @@ public:
     void StartLevel();
     /// Started and not yet finished.
     bool IsLevelRunning() const { return isLevelStarted && !isLevelCompleted; }
+    /// Whether a level is built, started or not, and has not finished.
+    bool HasUnfinishedLevel() const { return activeLevel && !isLevelCompleted; }
     /// Does nothing for a level that has finished.
     void CompleteLevel(bool isSuccess, bool defaultDelay);
     void OnCompleteMiniGame();
