@@ -113,6 +113,23 @@ TEST(AdItems, OfferNothingOnceTheAreaIsLeft) {
     EXPECT_FALSE(offered);
 }
 
+TEST(AdItems, CloseBeforeTheExitButtonLetsHerLeaveAndStayOpenOnTheWalkOut) {
+    {
+        Garden garden;
+        std::optional<bool> openAsSheLeaves;
+        garden.Walker().OnUpgradeCompleted.Subscribe(&garden.Area(),
+                                                     [&] { openAsSheLeaves = garden.Pad("Pool").Interactable(); });
+        garden.Manager().ExitIdleArea();
+        EXPECT_EQ(openAsSheLeaves, false);
+    }
+    {
+        Garden garden;
+        garden.Push({0, 1}, 6.5);
+        garden.WaitFor(GameState::FinishSuccess);
+        EXPECT_TRUE(garden.Pad("Pool").Interactable());
+    }
+}
+
 TEST(CashMachine, PaysOnceInEveryVisit) {
     Garden garden;
     for (int visit = 1; visit <= 2; ++visit) {

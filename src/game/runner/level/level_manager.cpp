@@ -197,6 +197,7 @@ void LevelManager::IdleControllerStatus(bool enable) {
 }
 
 void LevelManager::ExitIdleArea() {
+    activeLevel->CloseIdleArea();
     NeedsIdlePlayer() ? activeLevel->ExitIdleArea() : girlManager->ExitIdleArea();
 }
 
@@ -206,7 +207,6 @@ void LevelManager::PlayerFinishedLevel(bool isSuccess) {
 }
 
 void LevelManager::OnPlayerUpgradeCompete() {
-    activeLevel->CloseIdleArea();
     CompleteLevel(true, false);
 }
 
