@@ -102,6 +102,25 @@ TEST(AnalyticsRecords, EachSenderWritesItsRecordWithTheUserDataItTakes) {
     }
 }
 
+TEST(AnalyticsRecords, TheDevicesNewAnswersReachOnlyTheEventsAfterTheOneThatAsked) {
+    ClientRun run;
+    run.host.device.Edit().advertisingId = "3f2c8a4e-1b7d-4c9a-8e5f-0a6b2d9c7e11";
+    run.host.device.Edit().notificationsEnabled = false;
+
+    Client::SendConsentEvent(true, false, "reject", "gdpr", "s");
+    run.Step();
+    Client::SendConsentEvent(true, false, "reject", "gdpr", "s");
+
+    const std::vector<Json> events = run.Cached();
+    ASSERT_GE(events.size(), 2U);
+    const Json& asked = events[events.size() - 2];
+    const Json& after = events.back();
+    EXPECT_EQ(asked["event_data"]["notifications_enabled"], true);
+    EXPECT_NE(asked["idfa_gps_adid"], "3f2c8a4e-1b7d-4c9a-8e5f-0a6b2d9c7e11");
+    EXPECT_EQ(after["event_data"]["notifications_enabled"], false);
+    EXPECT_EQ(after["idfa_gps_adid"], "3f2c8a4e-1b7d-4c9a-8e5f-0a6b2d9c7e11");
+}
+
 TEST(AnalyticsRecords, AValueThatBreaksItsRuleFailsWithItsFixedText) {
     const auto write = [](auto record) { return [record] { record.ToJson(); }; };
     const auto readTest = [](const char* json) { return [json] { ABTestData::FromJson(json); }; };

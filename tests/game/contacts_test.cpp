@@ -200,8 +200,8 @@ TEST(GroomDoors, OfferAPieceInUseAtRandomWhateverTheGamesTheme) {
     GameFixture game(setup);
     std::set<std::string> offered;
     for (int door = 0; door < 12; ++door) {
-        const auto piece = static_cast<ManAccessory::Piece>(
-            PieceID(*game.InLevel(fmt::format("Jacket{}", door)).FindNamed("Good")));
+        const auto piece =
+            static_cast<ManAccessory::Piece>(PieceID(*game.InLevel(fmt::format("Jacket{}", door)).FindNamed("Good")));
         offered.emplace(engine::NameOf(piece));
     }
     EXPECT_THAT(offered, testing::Each(testing::EndsWith("Jacket")));

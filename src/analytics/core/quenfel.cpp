@@ -14,6 +14,7 @@
 #include "engine/host/product.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/tasks/tasks.h"
 #include "marketing/core/utilities/user_utils.h"
 
 namespace Vornic::Quenfel::Core {
@@ -154,14 +155,21 @@ void Quenfel::SessionHelper_OnNewSession() {
     OnNewSession->Raise();
 }
 
+// The device answers these at the start of the next frame, so the event that asked goes out with what was known.
 void Quenfel::FetchIDFA() {
-    UserUtils::GetAdvertisingId([](const std::string& advertisingId, bool /*limitAdTracking*/) {
-        if (Quenfel* self = _instance->Get(); self && self->_globalData) self->_globalData->IdfaGpsAdid = advertisingId;
+    Quenfel* self = _instance->Get();
+    if (!self) return;
+    engine::Tasks::PostToMain(self->GetHandle(), [] {
+        UserUtils::GetAdvertisingId([](const std::string& advertisingId, bool /*limitAdTracking*/) {
+            if (Quenfel* client = _instance->Get(); client && client->_globalData)
+                client->_globalData->IdfaGpsAdid = advertisingId;
+        });
     });
 }
 
 void Quenfel::FetchNotificationStatus() {
-    UserUtils::GetNotificationStatus();
+    if (Quenfel* self = _instance->Get())
+        engine::Tasks::PostToMain(self->GetHandle(), [] { UserUtils::GetNotificationStatus(); });
 }
 
 Text Quenfel::GetAppId() {
