@@ -1,5 +1,8 @@
 #include "engine/camera/virtual_camera.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "game/config/remote_configs.h"
+#include "game/layers.h"
 #include "game/runner/camera/camera_controller.h"
 #include "tests/game/game_fixture.h"
 
@@ -102,6 +105,13 @@ TEST(Runner, LandsOnTopGroundJumpsFromItAndFallsOffItsEnd) {
     for (double framesPerSecond : {15, 60}) {
         GameSetup setup = RoadWith(Pad(0, 6) + "," + deck + "," + Pad(1, 22), 60);
         setup.framesPerSecond = framesPerSecond;
+        // The deck is found by its layer's name, whatever number the project gives it.
+        if (framesPerSecond == 15) {
+            std::string project = *engine::ReadFile(SourceFolder() / "content/project.json");
+            const std::string_view stored = R"("TopGround": 23)";
+            project.replace(project.find(stored), stored.size(), R"("TopGround": 27)");
+            setup.files["project.json"] = project;
+        }
         GameFixture game(setup);
         FlightLog flight(game.Runner());
         game.Play();
@@ -114,6 +124,34 @@ TEST(Runner, LandsOnTopGroundJumpsFromItAndFallsOffItsEnd) {
 
         EXPECT_THAT(flight.states, ElementsAre(onAir, onTopGround, onAir, onTopGround, onAir, onGround));
     }
+}
+
+TEST(Layers, TheCodeNumbersEachLayerAsTheProjectNamesIt) {
+    GameFixture game(RoadWith("", 0));
+    const std::pair<const char*, int> layers[] = {
+        {"Player", Layers::Player},
+        {"Collectible", Layers::Collectible},
+        {"Gate", Layers::Gate},
+        {"Obstacle", Layers::Obstacle},
+        {"Separator", Layers::Separator},
+        {"GoodSmell", Layers::GoodSmell},
+        {"BadSmell", Layers::BadSmell},
+        {"HairChanger", Layers::HairChanger},
+        {"Car", Layers::Car},
+        {"DressCleaner", Layers::DressCleaner},
+        {"BadHair", Layers::BadHair},
+        {"BadDress", Layers::BadDress},
+        {"Mud", Layers::Mud},
+        {"IdleUpgradeItem", Layers::IdleUpgradeItem},
+        {"WaterPit", Layers::WaterPit},
+        {"TopGround", Layers::TopGround},
+        {"Ice", Layers::Ice},
+        {"Jump", Layers::Jump},
+        {"Swing", Layers::Swing},
+        {"WaterRoad", Layers::WaterRoad},
+        {"Pool", Layers::Pool},
+    };
+    for (const auto& [name, number] : layers) EXPECT_EQ(engine::Scene::LayerNamed(name), number) << name;
 }
 
 TEST(Runner, CannotCrossASeparator) {

@@ -5,6 +5,7 @@
 #include "engine/describe/fields.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/spline/spline.h"
 #include "game/layers.h"
 #include "game/runner/feedback/particle_manager.h"
@@ -116,7 +117,7 @@ void RunFromWeddingController::SpeedUpWhenDue() {
 void RunFromWeddingController::CheckObstacles() {
     const Vec3 feet = engine::Flat(player->Position()) + engine::kUp * kRayHeight;
     const auto sees = [&](Vec3 direction, float reach) {
-        return engine::Physics::Raycast({feet, direction}, reach, engine::MaskOf(Layers::Obstacle)).has_value();
+        return engine::Physics::Raycast({feet, direction}, reach, engine::MaskOf(engine::Scene::LayerNamed("Obstacle"))).has_value();
     };
     const float side = _currentOffset >= 0 ? 1 : -1;
 

@@ -3,6 +3,7 @@
 #include "engine/describe/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "engine/spline/spline.h"
 #include "engine/tween/tween.h"
 #include "game/config/remote_configs.h"
@@ -284,7 +285,7 @@ void SplineControllerBase::ChangeAirState(AirState state) {
 
 std::optional<float> SplineControllerBase::CheckTopGround() const {
     const engine::Ray down{player->Position() + engine::kUp * kGroundRayLift, -engine::kUp};
-    const auto hit = engine::Physics::Raycast(down, engine::Physics::kUnlimited, engine::MaskOf(Layers::TopGround));
+    const auto hit = engine::Physics::Raycast(down, engine::Physics::kUnlimited, engine::MaskOf(engine::Scene::LayerNamed("TopGround")));
     return hit ? std::optional(hit->distance - kGroundRayLift) : std::nullopt;
 }
 
