@@ -33,19 +33,26 @@ public:
 
     std::span<const UserDataKind> DependencyTypes() const final { return {&userData, 1}; }
     void Describe(Keys& keys) final {
-        keys.Constant("event_name", Text(eventName), Rules::Length(0, 50));
+        if (nameHasLengthRule) {
+            keys.Constant("event_name", Text(eventName), Rules::Length(0, 50));
+        } else {
+            keys.Constant("event_name", Text(eventName));
+        }
         keys.Constant("event_schema_version", EventSchemaVersion());
         DescribeValues(keys);
     }
 
 protected:
-    EventRecord(std::string_view name, UserDataKind kind) : eventName(name), userData(kind) {}
+    /// `nameHasLengthRule`: its name is held to at most 50 characters, as the record's own texts are.
+    EventRecord(std::string_view name, UserDataKind kind, bool nameHasLengthRule = false)
+        : eventName(name), userData(kind), nameHasLengthRule(nameHasLengthRule) {}
 
     virtual void DescribeValues(Keys& keys) = 0;
 
 private:
     std::string_view eventName;
     UserDataKind userData;
+    bool nameHasLengthRule;
 };
 
 /// Lower case and exactly two characters: the first two of a longer text, "zz" for a shorter one.

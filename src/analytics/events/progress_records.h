@@ -48,7 +48,7 @@ struct UpgradeData : EventRecord {
 
 /// Progress in a timed in-game event.
 struct EventData : EventRecord {
-    EventData() : EventRecord("event", UserDataKind::UserData) {}
+    EventData() : EventRecord("event", UserDataKind::UserData, true) {}
     EventData(Long eventId, Text eventType, Long joinCount, Text joinType, Long missionId, Text missionStatus,
               Text missionType, Long totalMissions, Long claimedMissions);
     void DescribeValues(Keys& keys) override;
@@ -77,7 +77,7 @@ struct EventJoinData : EventRecord {
 
 /// Something done with other players.
 struct SocialData : EventRecord {
-    SocialData() : EventRecord("social", UserDataKind::UserData) {}
+    SocialData() : EventRecord("social", UserDataKind::UserData, true) {}
     SocialData(Text type, Text action, Text reason, OptionalText detail);
     void DescribeValues(Keys& keys) override;
 

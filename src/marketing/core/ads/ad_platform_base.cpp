@@ -18,7 +18,9 @@ constexpr float kSmallestTabletInches = 6.5f;
 bool AdPlatformBase::IsTablet() {
     const engine::Screen& screen = engine::RunHost().screen;
     const engine::Vec2 size = screen.Size();
-    return std::max(size.x, size.y) >= kSmallestTabletPixels && screen.Density() > 0 &&
+    const engine::DevicePlatform platform = engine::RunHost().device.Facts().platform;
+    const bool isPhoneSystem = platform == engine::DevicePlatform::Android || platform == engine::DevicePlatform::IPhone;
+    return isPhoneSystem && std::max(size.x, size.y) >= kSmallestTabletPixels && screen.Density() > 0 &&
            glm::length(size) / screen.Density() >= kSmallestTabletInches;
 }
 
