@@ -3,7 +3,9 @@
 #include "engine/audio/music_source.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "game/config/ab_controller.h"
 #include "game/screens/ab_secme.h"
+#include "game/screens/congrats_ribbon.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
 #include "game/screens/settings_popup.h"
@@ -104,12 +106,30 @@ TEST(DeveloperScreen, WipesTheProgressOnlyForAnotherStateAndLoadsTheGame) {
 
         screen.dropdown->SetValue(choice);
         screen.AbDoneButton->onClick.Raise();
+        EXPECT_EQ(engine::NameOf(screen.chosenAbState), chosen);
         run.Step(2);
 
         EXPECT_EQ(engine::Preferences::GetString("ABState"), chosen);
         EXPECT_EQ(PlayerSaveData::GetMoney(), keeps ? 70 : 0);
         EXPECT_EQ(GameManager::Instance().CurrentGameState(), GameState::Loading);
     }
+}
+
+TEST(Screens, TheRibbonsStopAndTheControllersSetDataLeaveThemAsTheyWere) {
+    GameFixture game({.stages = "Bare"});
+    auto& ribbon = game.Build(R"({"like": "screens/congratulations"})").Get<CongratsRibbon>();
+    ribbon.StartCongrats();
+    game.Wait(0.75);
+    ribbon.StopCongrats();
+    EXPECT_GT(ribbon.Owner().LocalScale().x, 1);
+    game.Wait(1);
+    EXPECT_EQ(ribbon.Owner().LocalScale().x, 0) << "the sequence runs on to its end";
+
+    ABController& controller = ABController::instance();
+    const std::size_t loops = controller.GetLevelLoopData().size();
+    controller.SetData();
+    EXPECT_TRUE(controller.CheckABState(ABController::ABState::Control));
+    EXPECT_EQ(controller.GetLevelLoopData().size(), loops);
 }
 
 }  // namespace

@@ -164,6 +164,14 @@ TEST(LocalNotification, ThatOpenedTheGameGivesItsData) {
     EXPECT_FALSE(Notifications().IsAppOpenedUsingNotification());
 }
 
+TEST(LocalNotification, StopsListeningToThePhoneWhenTornDown) {
+    NoonRun run;
+    auto& center = dynamic_cast<services::LocalNotificationCenter&>(services::Get<services::NotificationCenter>());
+    EXPECT_TRUE(center.onReceived.HasListeners());
+    Notifications().Teardown();
+    EXPECT_FALSE(center.onReceived.HasListeners());
+}
+
 TEST(NotificationPermission, IsReportedOnlyWhenAskedForAndAuthorizesPushEitherWay) {
     for (bool ask : {true, false}) {
         MarketingRun run({.marketing = fmt::format(R"({{"isAutoRequestNotificationPermission": {}}})", ask)});
@@ -223,6 +231,9 @@ TEST(PushMessages, AreHeardOnlyWhileAuthorizedAndChannelsAreTopics) {
     receive();
 
     EXPECT_THAT(push.RegistrationToken(), Not(IsEmpty()));
+    EXPECT_THAT(push.AndroidCustomActivity(), IsEmpty());
+    push.SetAndroidCustomActivity("com.vornic.pellory.PushActivity");
+    EXPECT_EQ(push.AndroidCustomActivity(), "com.vornic.pellory.PushActivity");
     EXPECT_EQ(CountLogged("Title: Hi\nBody: there"), 1);
     EXPECT_EQ(CountLogged("SubscribeAsync_news completed"), 1);
 

@@ -110,6 +110,10 @@ TEST(WeddingVenue, WeatherLastsUntilTheNextOrTheIdleAreaAndTheSkyUntilTheNextLev
     game.Play();
     game.RunToZ(10);
     EXPECT_TRUE(snow.IsActive());
+    auto& snowMarker = snow.Get<PlatformGroupType>();
+    snowMarker.CloseAccessory();
+    EXPECT_TRUE(snow.IsActive()) << "a group's marker only names its group";
+    snowMarker.OpenAccessory();
 
     game.RunToZ(28);
     EXPECT_FALSE(snow.IsActive());

@@ -172,6 +172,19 @@ TEST(InputHandler, RaysFollowTheFingerOverACollider) {
     EXPECT_FALSE(hit.collider);
 }
 
+TEST(InputHandler, TheOlderRayCanLookPastTriggers) {
+    using engine::Physics::TriggerInteraction;
+    TouchScene scene;
+    const auto& veil = scene.Build(R"({"at": [0, 0, 5], "BoxCollider": {"size": [3, 3, 1], "trigger": true}})")
+                           .Get<engine::Collider>();
+    scene.Press();
+    engine::RayHit hit;
+    EXPECT_TRUE(InputHandler::RaycastWithMousePosition({}, hit, 50, engine::kAllLayers, TriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider.Get(), &veil);
+    EXPECT_TRUE(InputHandler::RaycastWithMousePosition({}, hit, 50, engine::kAllLayers, TriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider, scene.wall);
+}
+
 TEST(InputHandler, AScreenDragByRayMustBeginOnTheTarget) {
     for (const auto& [start, drags] : {std::pair{0.0f, true}, {250.0f, false}}) {
         TouchScene scene;

@@ -12,13 +12,15 @@ using physics::Proxy;
 using physics::World;
 
 /// Among all colliders, or against `only`.
-std::optional<RayHit> NearestHit(Ray ray, float maxDistance, LayerMask layers, const Collider* only) {
+std::optional<RayHit> NearestHit(Ray ray, float maxDistance, LayerMask layers, const Collider* only,
+                                 TriggerInteraction triggers = TriggerInteraction::Collide) {
     ray.direction = Normalized(ray.direction);
     if (ray.direction == Vec3()) return std::nullopt;
 
     std::optional<RayHit> nearest;
     for (const Proxy* proxy : World::Current().Along(ray, maxDistance, layers)) {
         if (only && proxy->collider != only) continue;
+        if (triggers == TriggerInteraction::Ignore && proxy->collider->IsTrigger()) continue;
         const std::optional<physics::SurfaceHit> hit = physics::CastRay(ray, maxDistance, proxy->shape);
         if (hit && (!nearest || hit->distance < nearest->distance)) {
             nearest = RayHit{proxy->collider, ray.At(hit->distance), hit->normal, hit->distance};
@@ -29,8 +31,8 @@ std::optional<RayHit> NearestHit(Ray ray, float maxDistance, LayerMask layers, c
 
 }  // namespace
 
-std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
-    return NearestHit(ray, maxDistance, layers, nullptr);
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, TriggerInteraction triggers) {
+    return NearestHit(ray, maxDistance, layers, nullptr, triggers);
 }
 
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, const Collider& collider) {

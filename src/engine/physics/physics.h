@@ -32,9 +32,13 @@ namespace Physics {
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 inline constexpr float kGravity = 9.81f;
 
+/// Whether a query sees trigger colliders.
+enum class TriggerInteraction { Collide, Ignore };
+
 /// The nearest hit. A ray that starts on a surface hits it at distance 0; one that starts inside a collider misses it.
 /// The direction may have any length.
-std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask layers = kAllLayers);
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask layers = kAllLayers,
+                              TriggerInteraction triggers = TriggerInteraction::Collide);
 /// The same against one collider.
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, const Collider& collider);
 /// Fills `found` with as many as fit, in the order they were switched on, and gives their number.

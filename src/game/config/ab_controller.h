@@ -19,6 +19,8 @@ public:
     void UpdateABData(ABState remoteAB);
     bool CheckABState(ABState targetState) const { return currentABState == targetState; }
     const Loops& GetLevelLoopData() const { return abLevelData; }
+    /// Nothing: the group and its loops come from UpdateABData alone.
+    void SetData() {}
 
     bool nopop = false;  ///< Read by the idle area's rewarded offers.
 

@@ -36,7 +36,7 @@ void ABSecme::ClearPrefs() {
 }
 
 void ABSecme::LoadGamePlayScene() {
-    const ABState chosenAbState = StateNamed(dropdown->Options().at(static_cast<std::size_t>(dropdown->Value())));
+    chosenAbState = StateNamed(dropdown->Options().at(static_cast<std::size_t>(dropdown->Value())));
     if (chosenAbState != StateNamed(engine::Preferences::GetString(kStateKey))) ClearPrefs();
     engine::Preferences::SetString(kStateKey, engine::NameOf(chosenAbState));
     engine::Scene::Load(kGameScene);

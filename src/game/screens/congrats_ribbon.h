@@ -13,6 +13,8 @@ public:
     static void Describe(engine::Fields<CongratsRibbon>& fields);
 
     void StartCongrats();
+    /// Nothing: the ribbon's sequence ends by itself.
+    void StopCongrats() {}
 
 private:
     engine::Ref<engine::Image> ribbon;

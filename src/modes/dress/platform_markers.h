@@ -24,5 +24,9 @@ class PlatformGroupType : public engine::Component {
 public:
     static void Describe(engine::Fields<PlatformGroupType>& fields);
 
+    /// Nothing: the marker only tells which group the decorations below it belong to.
+    void OpenAccessory() {}
+    void CloseAccessory() {}
+
     GroupType groupType = GroupType::Flower;
 };

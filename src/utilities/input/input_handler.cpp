@@ -279,6 +279,16 @@ bool InputHandler::RaycastWithMousePosition(Vec2 offset, RayHit& hit, float dist
     return RaycastWithMousePosition(hit, distance, target, offset);
 }
 
+bool InputHandler::RaycastWithMousePosition(Vec2 offset, RayHit& hit, float distance, engine::LayerMask layers,
+                                            engine::Physics::TriggerInteraction triggers) {
+    const std::optional<RayHit> found =
+        engine::Input::FirstTouch()
+            ? engine::Physics::Raycast(RayForRaycastWithMousePosition(offset), distance, layers, triggers)
+            : std::nullopt;
+    hit = found.value_or(RayHit{});
+    return found.has_value();
+}
+
 bool InputHandler::DeltaWorldPositionWithRay(Vec3& delta, RayHit& hit, float distance, RayTarget target) {
     const bool isHit = RaycastWithMousePosition({}, hit, distance, target);
     if (isHit && GetMouseButtonDown()) state->firstRayWorldPosition = hit.point;

@@ -70,6 +70,9 @@ public:
     /// The older order of the arguments.
     static bool RaycastWithMousePosition(engine::Vec2 offset, engine::RayHit& hit, float distance,
                                          RayTarget target = engine::kAllLayers);
+    /// The older order of the arguments, choosing whether triggers are hit.
+    static bool RaycastWithMousePosition(engine::Vec2 offset, engine::RayHit& hit, float distance,
+                                         engine::LayerMask layers, engine::Physics::TriggerInteraction triggers);
     /// How far the hit point has moved since the press. A held finger that misses keeps the last delta.
     static bool DeltaWorldPositionWithRay(engine::Vec3& delta, engine::RayHit& hit, float distance, RayTarget target);
     /// How far the hit point has moved since the last call.

@@ -19,7 +19,8 @@ bool AdPlatformBase::IsTablet() {
     const engine::Screen& screen = engine::RunHost().screen;
     const engine::Vec2 size = screen.Size();
     const engine::DevicePlatform platform = engine::RunHost().device.Facts().platform;
-    const bool isPhoneSystem = platform == engine::DevicePlatform::Android || platform == engine::DevicePlatform::IPhone;
+    const bool isPhoneSystem =
+        platform == engine::DevicePlatform::Android || platform == engine::DevicePlatform::IPhone;
     return isPhoneSystem && std::max(size.x, size.y) >= kSmallestTabletPixels && screen.Density() > 0 &&
            glm::length(size) / screen.Density() >= kSmallestTabletInches;
 }

@@ -109,6 +109,10 @@ public:
     using NotificationPlatformBase::NotificationPlatformBase;
 
     const std::string& RegistrationToken() const { return registrationToken; }
+    void SetRegistrationToken(std::string token) { registrationToken = std::move(token); }
+    /// The class of the phone's activity that opens the game from a push message; empty for the default.
+    const std::string& AndroidCustomActivity() const { return androidCustomActivity; }
+    void SetAndroidCustomActivity(std::string activity) { androidCustomActivity = std::move(activity); }
     bool IsAuthorized() const { return isAuthorized; }
     void Authorized();
     void Unauthorized();
@@ -117,9 +121,9 @@ protected:
     virtual void OnAuthorized() {}
     virtual void OnUnauthorized() {}
 
-    std::string registrationToken;
-
 private:
+    std::string registrationToken;
+    std::string androidCustomActivity;
     bool isAuthorized = false;
 };
 

@@ -59,7 +59,7 @@ void FirebaseRemoteNotificationPlatform::StopListening() {
 }
 
 void FirebaseRemoteNotificationPlatform::OnTokenReceived(const std::string& token) {
-    registrationToken = token;
+    SetRegistrationToken(token);
     SDKLog::Info("Firebase, registration token received.");
 }
 

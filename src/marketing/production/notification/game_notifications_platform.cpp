@@ -15,6 +15,10 @@ void AndroidNotificationsPlatform::ScheduleNotification(AndroidGameNotification&
     gameNotification.Scheduled = true;
 }
 
+void AndroidNotificationsPlatform::Dispose() {
+    center.onReceived.Unsubscribe(this);
+}
+
 std::optional<AndroidGameNotification> AndroidNotificationsPlatform::GetLastNotification() const {
     const auto opening = center.OpeningNotification();
     return opening ? std::optional(AndroidGameNotification{*opening}) : std::nullopt;

@@ -24,6 +24,8 @@ public:
     virtual void OnForeground() {}
     virtual void OnBackground() {}
     virtual void OpenNotificationSettings() = 0;
+    /// Stops listening to the phone; nothing is heard from it afterwards.
+    virtual void Dispose() {}
 };
 
 /// Android's notification centre. It is listened to for as long as this lives.
@@ -39,6 +41,7 @@ public:
     void DismissAllDisplayedNotifications() override { center.DismissAllDisplayed(); }
     std::optional<AndroidGameNotification> GetLastNotification() const override;
     void OpenNotificationSettings() override { center.OpenSettings(); }
+    void Dispose() override;
 
 private:
     services::NotificationCenter& center;

@@ -96,6 +96,7 @@ void MobileLocalNotificationPlatform::Initialize(bool) {
 
 void MobileLocalNotificationPlatform::Teardown() {
     Platform->NotificationReceived.Unsubscribe(this);
+    Platform->Dispose();
     inForeground = false;
 }
 
