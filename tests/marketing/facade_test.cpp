@@ -70,6 +70,13 @@ TEST(MarketingFacade, FallsBackToTheDoNothingPlatformOnAnUnknownNameOrOneOfAnoth
     EXPECT_TRUE(MarketingSDK::Ads()->IsDummy());
     EXPECT_EQ(MarketingSDK::Analytics()->GetPlatformID(0), "Dummy");
     EXPECT_TRUE(MarketingSDK::Analytics()->GetPlatformInitializeStatus(0));
+    EXPECT_EQ(CountLogged("There is no type named No.Such.Platform; "
+                          "Vornic.MarketingSDK.Dummy.Ads.DummyAdPlatform serves in its place"),
+              1);
+    EXPECT_EQ(CountLogged("Vornic.MarketingSDK.Production.Ads.ApplovinMaxAdPlatform was registered as "
+                          "Vornic.MarketingSDK.Core.Ads.AdPlatformBase("),
+              1);
+    EXPECT_EQ(CountLogged("There is no type named ;"), 0) << "an empty name asks for the do-nothing platform";
 }
 
 TEST(MarketingFacade, RemovesASecondOneAndKeepsTheFirst) {

@@ -93,7 +93,17 @@ TEST(VornHelpers, MakesInstancesByNameOrByAFallback) {
 
     EXPECT_FALSE((CreateInstanceFromTypeName<Flower, int>("Lily", 1)));
     EXPECT_TRUE((CreateInstanceFromTypeName<Flower, int>("Lily", "Rose", 1)));
-    EXPECT_THROW((CreateInstanceFromTypeName<std::string, int>("Rose", 1)), std::bad_cast);
+    for (const auto& [make, asked] : std::initializer_list<std::pair<std::function<void()>, const char*>>{
+             {[] { CreateInstanceFromTypeName<Rose, int>("Rose", 1); }, "Rose(int)"},
+             {[] { CreateInstanceFromTypeName<Flower, const int&>("Rose", 1); }, "Flower(int const&)"}}) {
+        try {
+            make();
+            ADD_FAILURE() << asked << " was made";
+        } catch (const std::logic_error& error) {
+            EXPECT_EQ(error.what(), fmt::format("Rose was registered as {0}Flower(int) and asked for as {0}{1}",
+                                                "Vornic.Utility.GenericUtilities.", asked));
+        }
+    }
 }
 
 TEST(VornHelpers, DrawsFiguresAsDebugLines) {

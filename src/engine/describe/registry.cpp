@@ -1,6 +1,9 @@
 #include "engine/describe/registry.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -20,6 +23,10 @@ const TypeInfo* Registry::Find(std::string_view name) const {
 
 void Registry::OnLoad(LoadMoment moment, std::function<void()> hook) {
     loadHooks.emplace(moment, std::move(hook));
+}
+
+void Registry::ThrowMismatch(std::string_view name, std::string_view registered, std::string_view asked) {
+    throw std::logic_error(fmt::format("{} was registered as {} and asked for as {}", name, registered, asked));
 }
 
 void Registry::RunLoadHooks(LoadMoment moment) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <any>
 #include <map>
+#include <string>
+#include <type_traits>
 
 #include "engine/describe/fields.h"
 
@@ -38,18 +41,20 @@ public:
         const Factory<Base, Args...> factory = [](Args... args) -> std::unique_ptr<Base> {
             return std::make_unique<T>(std::forward<Args>(args)...);
         };
-        factories[std::move(name)] = factory;
+        factories[std::move(name)] = {factory, SignatureOf<Base, Args...>()};
     }
 
     bool HasFactory(std::string_view name) const { return factories.contains(name); }
 
-    /// Null when no factory of this name builds a Base from these arguments.
+    /// Null when no factory has this name. Throws a std::logic_error that names both signatures when the factory
+    /// of this name builds something else or takes other arguments.
     template <class Base, class... Args>
     std::unique_ptr<Base> Make(std::string_view name, std::type_identity_t<Args>... args) const {
         const auto found = factories.find(name);
-        const auto* factory =
-            found == factories.end() ? nullptr : std::any_cast<Factory<Base, Args...>>(&found->second);
-        return factory ? (*factory)(std::forward<Args>(args)...) : nullptr;
+        if (found == factories.end()) return nullptr;
+        const auto* factory = std::any_cast<Factory<Base, Args...>>(&found->second.make);
+        if (!factory) ThrowMismatch(name, found->second.signature, SignatureOf<Base, Args...>());
+        return (*factory)(std::forward<Args>(args)...);
     }
 
     /// Hooks of one moment run in the order of registration.
@@ -59,10 +64,31 @@ public:
 private:
     template <class Base, class... Args>
     using Factory = std::unique_ptr<Base> (*)(Args...);
+    struct NamedFactory {
+        std::any make;
+        std::string signature;  ///< As "Base(Args...)", for the error of a mismatch.
+    };
+
+    /// With const and reference, which typeid leaves out. Through a pointer, so that the type may be incomplete.
+    template <class T>
+    static std::string TypeText() {
+        std::string text = DottedName(typeid(std::remove_reference_t<T>*));
+        text.pop_back();
+        if constexpr (std::is_lvalue_reference_v<T>) text += "&";
+        if constexpr (std::is_rvalue_reference_v<T>) text += "&&";
+        return text;
+    }
+    template <class Base, class... Args>
+    static std::string SignatureOf() {
+        std::string arguments;
+        ((arguments += (arguments.empty() ? "" : ", ") + TypeText<Args>()), ...);
+        return TypeText<Base>() + "(" + arguments + ")";
+    }
+    [[noreturn]] static void ThrowMismatch(std::string_view name, std::string_view registered, std::string_view asked);
 
     std::vector<const TypeInfo*> types;
     std::multimap<std::string_view, const TypeInfo*> byShortName;
-    std::map<std::string, std::any, std::less<>> factories;
+    std::map<std::string, NamedFactory, std::less<>> factories;
     std::multimap<LoadMoment, std::function<void()>> loadHooks;
 };
 

@@ -41,10 +41,7 @@ std::vector<const engine::TypeInfo*> GetInheritedClassTypes(const std::vector<co
 /// By a registered factory; null when there is none of this name. Throws when it makes no Result from these arguments.
 template <class Result, class... Args>
 std::unique_ptr<Result> CreateInstanceFromTypeName(std::string_view typeName, std::type_identity_t<Args>... args) {
-    if (!engine::RunRegistry().HasFactory(typeName)) return nullptr;
-    auto instance = engine::RunRegistry().Make<Result, Args...>(typeName, std::forward<Args>(args)...);
-    if (!instance) throw std::bad_cast();
-    return instance;
+    return engine::RunRegistry().Make<Result, Args...>(typeName, std::forward<Args>(args)...);
 }
 
 template <class Result, class... Args>

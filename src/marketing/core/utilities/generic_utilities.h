@@ -11,12 +11,22 @@ namespace Vornic::MarketingSDK::Core::Utilities::GenericUtilities {
 
 using Utilities::RemoveWhitespace;
 
-/// Null when neither name has a factory for these arguments.
+/// Null when neither name has a factory. A name that has no factory, or one of another kind or arguments, is warned of
+/// with the fall-back that serves in its place.
 template <class T, class... Args>
 std::unique_ptr<T> CreateInstanceFromTypeName(std::string_view typeName, std::string_view fallbackTypeName,
                                               Args&&... args) {
-    std::unique_ptr<T> instance = engine::RunRegistry().Make<T, Args...>(typeName, args...);
-    return instance ? std::move(instance) : engine::RunRegistry().Make<T, Args...>(fallbackTypeName, args...);
+    std::string fault = fmt::format("There is no type named {}", typeName);
+    try {
+        if (std::unique_ptr<T> instance = engine::RunRegistry().Make<T, Args...>(typeName, args...)) return instance;
+    } catch (const std::logic_error& mismatch) {
+        fault = mismatch.what();
+    }
+    if (!typeName.empty()) {
+        engine::Log::Warning("{}; {} serves in its place", fault,
+                             fallbackTypeName.empty() ? "nothing" : fallbackTypeName);
+    }
+    return engine::RunRegistry().Make<T, Args...>(fallbackTypeName, args...);
 }
 
 /// Null when no such type is registered.
