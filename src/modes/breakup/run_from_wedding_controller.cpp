@@ -80,6 +80,7 @@ void RunFromWeddingController::StartRun() {
     StartPlaying();
     animController->StartRun();
     lastTime = engine::Time::Now();
+    weaveWait = StartRoutine(WaitToWeave());
 }
 
 void RunFromWeddingController::OnFrame() {
@@ -94,15 +95,9 @@ void RunFromWeddingController::OnFrame() {
 void RunFromWeddingController::Run() {
     if (Move()) return;
     CheckObstacles();
-    if (isWeaving) {
-        Weave();
-    } else {
-        WaitToWeave();
-    }
-
-    _currentOffset = engine::Lerp(_currentOffset, _offset, engine::Time::Delta() * _horizontalMoveLerpSpeed);
-    player->SetLocalX(_currentOffset);
-    SetLookDirection();
+    if (isWeaving) weaveStepSpeed = engine::Random().Range(0.0f, kMaxWeaveStep);
+    Weave();
+    EaseToOffset();
     SpeedUpWhenDue();
 }
 
@@ -116,38 +111,40 @@ void RunFromWeddingController::SpeedUpWhenDue() {
 
 void RunFromWeddingController::CheckObstacles() {
     const Vec3 feet = engine::Flat(player->Position()) + engine::kUp * kRayHeight;
+    const engine::LayerMask obstacles = engine::MaskOf(engine::Scene::LayerNamed("Obstacle"));
     const auto sees = [&](Vec3 direction, float reach) {
-        return engine::Physics::Raycast({feet, direction}, reach, engine::MaskOf(engine::Scene::LayerNamed("Obstacle"))).has_value();
+        return engine::Physics::Raycast({feet, direction}, reach, obstacles).has_value();
     };
     const float side = _currentOffset >= 0 ? 1 : -1;
 
-    runningFromObstacle = !runningFromObstacle && sees(Owner().Forward(), kSightAhead);
-    if (runningFromObstacle) {
+    if (!runningFromObstacle && sees(Owner().Forward(), kSightAhead)) {
+        weaveWait.Stop();
         isWeaving = true;
         nextWeaveDistance = std::min(_maxOffset, kMaxDodgeDistance);
         weaveDirection = -side;
-    } else if (sees(Owner().Forward() + engine::kRight * side, kSightAside)) {
-        weaveDirection = _currentOffset <= 0 ? 1 : -1;
+        runningFromObstacle = true;
+        return;
     }
+    if (sees(Owner().Forward() + engine::kRight * side, kSightAside)) weaveDirection = _currentOffset <= 0 ? 1 : -1;
+    runningFromObstacle = false;
 }
 
 void RunFromWeddingController::Weave() {
-    const float step = engine::Random().Range(0.0f, kMaxWeaveStep) * _horizontalCurrentSpeed;
-    _delta = step * weaveDirection;
-    _offset = engine::Clamp(_offset + _delta, _minOffset, _maxOffset);
+    const float step = weaveStepSpeed * _horizontalCurrentSpeed;
+    Steer(step * weaveDirection);
     weaveTravel += step;
-    if (weaveTravel >= nextWeaveDistance) PauseWeaving();
+    if (isWeaving && weaveTravel >= nextWeaveDistance) weaveWait = StartRoutine(WaitToWeave());
 }
 
-void RunFromWeddingController::PauseWeaving() {
+engine::Routine RunFromWeddingController::WaitToWeave() {
     isWeaving = false;
     weaveTravel = 0;
-    _delta = 0;
-}
-
-void RunFromWeddingController::WaitToWeave() {
-    pauseTimer += engine::Time::Delta();
-    if (pauseTimer <= timeToWaitNextHorizontalMove) return;
+    nextWeaveDistance = 0;
+    weaveStepSpeed = 0;
+    while (pauseTimer <= timeToWaitNextHorizontalMove) {
+        pauseTimer += engine::Time::Delta();
+        co_await engine::NextFrame();
+    }
     pauseTimer = 0;
     isWeaving = true;
     weaveDirection = -weaveDirection;
@@ -168,21 +165,17 @@ void RunFromWeddingController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void RunFromWeddingController::Slide() {
-    _isSliding = true;
+    SetSliding(true, data->horizontalSpeed);
     LoseGrip();
-    _lookDirectionMultiplier = data->lookDirectionMultiplier * data->slideSensitivityMultplier;
-    _localLookLerp = kLookLerpOnIce;
-    _lookRotationClampX += kLookNarrowingOnIce;
-    _lookRotationClampY -= kLookNarrowingOnIce;
-    _minOffset += kRoadNarrowingOnIce;
-    _maxOffset -= kRoadNarrowingOnIce;
+    SetLook(data->lookDirectionMultiplier * data->slideSensitivityMultplier, kLookLerpOnIce);
+    NarrowGrip(kLookNarrowingOnIce, kRoadNarrowingOnIce);
     animController->SlideOnIce();
     particleManager->SlideOnIce();
 }
 
 void RunFromWeddingController::DontSlide() {
     SplineControllerBase::DontSlide();
-    _speedMultiplier = 1;
+    SetSpeedMultiplier(1);
     RestoreGrip();
     ResetOffsets();
     animController->FinishSliding();
@@ -214,7 +207,8 @@ void RunFromWeddingController::Stamble() {
 void RunFromWeddingController::WaveAndRun() {
     _isRoadFinished = true;
     isActive = false;
-    _offset = _currentOffset = 0;
+    StopAllRoutines();
+    CentreOffsets();
     player->SetLocalPosition({});
     player->SetLocalAngles({0, 180, 0});
     animController->Anim().SetTrigger("Wave");

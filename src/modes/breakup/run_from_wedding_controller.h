@@ -34,9 +34,10 @@ private:
 
     void Run();
     void CheckObstacles();
+    /// Takes him sideways by this frame's weave step, and pauses the weave once the stretch is run.
     void Weave();
-    void PauseWeaving();
-    void WaitToWeave();
+    /// A pause between two sideways stretches; then the next one, the other way.
+    engine::Routine WaitToWeave();
     void SpeedUpWhenDue();
     void WaveAndRun();
 
@@ -59,9 +60,11 @@ private:
 
     bool isWeaving = false;
     float weaveDirection = 1;
-    float weaveTravel = 0;
+    float weaveStepSpeed = 0;  ///< This frame's step, as a share of the sideways speed.
+    float weaveTravel = 0;     ///< Of the current stretch.
     float nextWeaveDistance = 0;
     float pauseTimer = 0;
+    engine::RoutineHandle weaveWait;
     bool runningFromObstacle = false;
     bool runFromGirl = false;  ///< He has won, and is running off.
     float lastTime = 0;        ///< Of the last speed-up.

@@ -168,6 +168,17 @@ void SplineControllerBase::MoveHorizontal(bool force) {
     SetLookDirection();
 }
 
+void SplineControllerBase::Steer(float change) {
+    _delta = change;
+    _offset = engine::Clamp(_offset + change, _minOffset, _maxOffset);
+}
+
+void SplineControllerBase::EaseToOffset() {
+    _currentOffset = engine::Lerp(_currentOffset, _offset, engine::Time::Delta() * _horizontalMoveLerpSpeed);
+    player->SetLocalX(_currentOffset);
+    SetLookDirection();
+}
+
 void SplineControllerBase::SetLookDirection() {
     _rotation = engine::Clamp(_rotation + _delta * _lookDirectionMultiplier, _lookRotationClampX, _lookRotationClampY);
     _rotation = engine::Lerp(_rotation, _lerpTo, _localLookLerp * engine::Time::Delta());
@@ -211,19 +222,34 @@ float SplineControllerBase::GetSeparatorOffset(const engine::Collider& separator
 // Ice.
 
 void SplineControllerBase::Slide() {
-    _isSliding = true;
-    _horizontalCurrentSpeed = data->horizontalSpeed * data->slideSensitivityMultplier;
+    SetSliding(true, data->horizontalSpeed * data->slideSensitivityMultplier);
 }
 
 void SplineControllerBase::DontSlide() {
-    _isSliding = false;
-    _horizontalCurrentSpeed = data->horizontalSpeed;
+    SetSliding(false, data->horizontalSpeed);
+}
+
+void SplineControllerBase::SetSliding(bool sliding, float sidewaysSpeed) {
+    _isSliding = sliding;
+    _horizontalCurrentSpeed = sidewaysSpeed;
 }
 
 void SplineControllerBase::LoseGrip() {
     _lookDirectionMultiplier = -data->lookDirectionMultiplier * data->slideSensitivityMultplier;
     _localLookLerp = kLookLerpOnIce;
     _horizontalMoveLerpSpeed = data->horizontalMoveLerpSpeed / data->slideSensitivityMultplier * 2;
+}
+
+void SplineControllerBase::SetLook(float multiplier, float easing) {
+    _lookDirectionMultiplier = multiplier;
+    _localLookLerp = easing;
+}
+
+void SplineControllerBase::NarrowGrip(float lookBy, float roadBy) {
+    _lookRotationClampX += lookBy;
+    _lookRotationClampY -= lookBy;
+    _minOffset += roadBy;
+    _maxOffset -= roadBy;
 }
 
 void SplineControllerBase::RestoreGrip() {
@@ -285,7 +311,8 @@ void SplineControllerBase::ChangeAirState(AirState state) {
 
 std::optional<float> SplineControllerBase::CheckTopGround() const {
     const engine::Ray down{player->Position() + engine::kUp * kGroundRayLift, -engine::kUp};
-    const auto hit = engine::Physics::Raycast(down, engine::Physics::kUnlimited, engine::MaskOf(engine::Scene::LayerNamed("TopGround")));
+    const auto hit = engine::Physics::Raycast(down, engine::Physics::kUnlimited,
+                                              engine::MaskOf(engine::Scene::LayerNamed("TopGround")));
     return hit ? std::optional(hit->distance - kGroundRayLift) : std::nullopt;
 }
 

@@ -88,14 +88,26 @@ protected:
 
     /// Adds this frame's drag to the target offset.
     void UpdateOffset(float multiplier);
-    /// Eases the character towards the target offset, or with `force` puts it there.
+    /// Moves the target offset by `change` within the road's limits, as this frame's drag.
+    void Steer(float change);
+    /// Eases the character towards the target offset, or with `force` puts it there, with the trackers and the look.
     void MoveHorizontal(bool force);
+    /// The same for a character that no tracker follows.
+    void EaseToOffset();
     void CheckSeparatorCollision();
     void ResetOffsets();
     /// On ice the character is slow to follow the drag, and looks the other way.
     void LoseGrip();
     /// The look and the sideways easing as the data gives them.
     void RestoreGrip();
+    /// How much the look follows the sideways movement, and how fast it comes back to rest.
+    void SetLook(float multiplier, float easing);
+    /// Narrows the look's clamps and the road's limits on each side.
+    void NarrowGrip(float lookBy, float roadBy);
+    void SetSliding(bool sliding, float sidewaysSpeed);
+    void SetSpeedMultiplier(float multiplier) { _speedMultiplier = multiplier; }
+    /// The character stands in the middle of the road, and the target is there too.
+    void CentreOffsets() { _offset = _currentOffset = 0; }
 
     void ChangeAirState(AirState state);
     /// The distance down to top ground.
