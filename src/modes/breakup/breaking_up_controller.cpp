@@ -137,7 +137,7 @@ void BreakingUpController::Slide() {
 
 void BreakingUpController::DontSlide() {
     SplineControllerBase::DontSlide();
-    _speedMultiplier = 1;
+    SetSpeedMultiplier(1);
     RestoreGrip();
 }
 

@@ -51,7 +51,7 @@ void RunFromWeddingController::Describe(engine::Fields<RunFromWeddingController>
 
 void RunFromWeddingController::SetStages(const Stages& stages) {
     _currentStages = stages;
-    _offset = _currentOffset = player->LocalPosition().x;
+    PlaceAtOffset(player->LocalPosition().x);
     _splineIndex = stages.size() - 1;
     _totalTravel = 0;
 
@@ -167,7 +167,8 @@ void RunFromWeddingController::OnTriggerEnter(engine::Collider& other) {
 void RunFromWeddingController::Slide() {
     SetSliding(true, data->horizontalSpeed);
     LoseGrip();
-    SetLook(data->lookDirectionMultiplier * data->slideSensitivityMultplier, kLookLerpOnIce);
+    SetLookMultiplier(data->lookDirectionMultiplier * data->slideSensitivityMultplier);
+    SetLookEasing(kLookLerpOnIce);
     NarrowGrip(kLookNarrowingOnIce, kRoadNarrowingOnIce);
     animController->SlideOnIce();
     particleManager->SlideOnIce();

@@ -84,27 +84,26 @@ void CarController::Fire_OnReachedSplineEnd() {
 
 void CarController::Slide() {
     SplineControllerBase::Slide();
-    _lookDirectionMultiplier = -data->lookDirectionMultiplier;
-    _minOffset = data->clampLimitMin + kIceEdgeMargin;
-    _maxOffset = data->clampLimitMax - kIceEdgeMargin;
+    SetLookMultiplier(-data->lookDirectionMultiplier);
+    SetOffsetLimits(data->clampLimitMin + kIceEdgeMargin, data->clampLimitMax - kIceEdgeMargin);
 }
 
 // The nose points away from the side of the road that the car is on.
 void CarController::SlideUpdate() {
     if (!_isSliding) return;
-    _lookRotationClampX = data->lookRotationClamp.x - kIceExtraYaw;
-    _lookRotationClampY = data->lookRotationClamp.y + kIceExtraYaw;
-    _localLookLerp = data->localLookLerp;
-    _lerpTo = std::abs(_currentOffset) / _maxOffset * (_currentOffset >= 0 ? _lookRotationClampX : _lookRotationClampY);
+    SetLookClamps(data->lookRotationClamp.x - kIceExtraYaw, data->lookRotationClamp.y + kIceExtraYaw);
+    SetLookEasing(data->localLookLerp);
+    SetLookRest(std::abs(_currentOffset) / _maxOffset *
+                (_currentOffset >= 0 ? _lookRotationClampX : _lookRotationClampY));
 }
 
 void CarController::DontSlide() {
     SplineControllerBase::DontSlide();
     ResetOffsets();
     RestoreGrip();
-    _lerpTo = 0;
-    _localLookLerp = kStraightenLookLerp;
-    engine::Tweens::Delay(this, kStraightenTime, [this] { _localLookLerp = data->localLookLerp; });
+    SetLookRest(0);
+    SetLookEasing(kStraightenLookLerp);
+    engine::Tweens::Delay(this, kStraightenTime, [this] { SetLookEasing(data->localLookLerp); });
 }
 
 // Pits and washes.
@@ -114,12 +113,12 @@ void CarController::PitIn(bool isDirtPit) {
         VibrationManager::Stop();
         engine::Tweens::Delay(this, kPitExitTime, [this] { isInMud = false; });
         carManager->StartMugExitAnim(isDirtPit);
-        _speedMultiplier = initialSpeedMultiplier;
+        SetSpeedMultiplier(initialSpeedMultiplier);
     } else {
         isInMud = true;
         VibrationManager::AdvancedPattern();
         carManager->StartMugEnterAnim(isDirtPit);
-        _speedMultiplier = initialSpeedMultiplier * mudSpeedMultiplier;
+        SetSpeedMultiplier(initialSpeedMultiplier * mudSpeedMultiplier);
         StartRoutine(Soak(isDirtPit));
     }
 }
@@ -138,9 +137,9 @@ void CarController::OnExtensionEnter(float time, CarModifyType type) {
 }
 
 engine::Routine CarController::SlowForWash(float time) {
-    _speedMultiplier = initialSpeedMultiplier * washSpeedMultiplier;
+    SetSpeedMultiplier(initialSpeedMultiplier * washSpeedMultiplier);
     co_await engine::Seconds(time);
-    _speedMultiplier = initialSpeedMultiplier;
+    SetSpeedMultiplier(initialSpeedMultiplier);
 }
 
 }  // namespace RazivaRevorevu::Scripts::Player

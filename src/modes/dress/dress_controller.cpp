@@ -32,7 +32,7 @@ void DressController::SetCamera() {
 }
 
 void DressController::OnInit() {
-    _speedMultiplier = dressSpeedMultiplier;
+    SetSpeedMultiplier(dressSpeedMultiplier);
     if (dressControllerType != DressControllerType::menDress) return;
 
     player->SetLocalPosition(manDressTransform->LocalPosition());
@@ -71,11 +71,11 @@ void DressController::CheckManFinalPosition() {
 void DressController::OnPlayerHitObstacle() {
     if (isOnObstacleTween) return;
     isOnObstacleTween = true;
-    _speedMultiplier = kStumbleSpeedMultiplier;
+    SetSpeedMultiplier(kStumbleSpeedMultiplier);
     VibrationManager::StartHaptic(HapticType::Failure);
 
     // A jump taken in mid-stumble must not bring the stumble's speed back when it lands.
-    const auto setSpeed = [this](float multiplier) { _speedMultiplier = _jumpSpeedMultiplier = multiplier; };
+    const auto setSpeed = [this](float multiplier) { HoldSpeedMultiplier(multiplier); };
     engine::Tweens::Value(this, kStumbleSpeedMultiplier, dressSpeedMultiplier, kStumbleTime, setSpeed)
         .OnComplete([this] { isOnObstacleTween = false; });
 }
@@ -85,12 +85,12 @@ void DressController::StartSwing(WeddingSwing& swing) {
     currentSwing = swing;
     const engine::Vec3 seat = swing.girlSitTransform->Position();
     swingStartHeight = seat.y;
-    _speedMultiplier += kSwingSpeedGain;
+    SetSpeedMultiplier(_speedMultiplier + kSwingSpeedGain);
     _getInput = false;
 
     const float timeToSeat = std::max((seat.z - Owner().Position().z) / ForwardSpeed(), 0.0f);
     const auto setOffset = [this](float offset) {
-        _offset = offset;
+        SetTargetOffset(offset);
         MoveHorizontal(true);
     };
     seating = engine::Tweens::Value(this, _offset, 0, timeToSeat, setOffset).DieWith(swing);
@@ -117,11 +117,11 @@ void DressController::StopSwing() {
     seating.Kill();
     _getInput = true;
     isOnSwingControl = false;
-    _speedMultiplier -= kSwingSpeedGain;
+    SetSpeedMultiplier(_speedMultiplier - kSwingSpeedGain);
 
     for (const auto& rider : {player, tracker, tracker2}) rider->SetParent(&Owner());
     player->Translate(engine::kUp * (swingStartHeight - currentSwing->girlSitTransform->Position().y));
-    _currentOffset = player->LocalPosition().x;
+    SetShownOffset(player->LocalPosition().x);
     for (const auto& point : {tracker, tracker2}) {
         point->SetLocalAngles({});
         point->SetLocalY(0);
@@ -138,7 +138,7 @@ void DressController::Slide() {
 void DressController::DontSlide() {
     SplineControllerBase::DontSlide();
     RestoreGrip();
-    _speedMultiplier = dressSpeedMultiplier;
+    SetSpeedMultiplier(dressSpeedMultiplier);
 }
 
 }  // namespace RazivaRevorevu::Scripts::Player

@@ -30,16 +30,15 @@ void WeddingController::SetCamera() {
 }
 
 void WeddingController::OnInit() {
-    _offset = startOffset;
-    _speedMultiplier = kAisleSpeedMultiplier;
+    SetTargetOffset(startOffset);
+    SetSpeedMultiplier(kAisleSpeedMultiplier);
     PlaceSideways(true);
     _manager->StartUpLayerAnim();
 }
 
 void WeddingController::StartPlaying() {
     SplineControllerBase::StartPlaying();
-    _minOffset = min;
-    _maxOffset = max;
+    SetOffsetLimits(min, max);
 }
 
 void WeddingController::OnFrame() {
@@ -48,7 +47,7 @@ void WeddingController::OnFrame() {
     if (!isActive) return;  // The idle area has taken the bride over.
 
     if (roadCompleted) {
-        _offset = engine::Lerp(_offset, 0.0f, engine::Time::Delta() * kCentringRate);
+        SetTargetOffset(engine::Lerp(_offset, 0.0f, engine::Time::Delta() * kCentringRate));
     } else {
         UpdateOffset(1);
     }
@@ -83,7 +82,7 @@ engine::Routine WeddingController::KissAndWalkOn() {
     if (_manager->IsManManager()) co_return;
 
     GameManager::Instance().Cameras().SetIdleCameraTargets(Owner());
-    _speedMultiplier = kIdleRoadSpeedMultiplier;
+    SetSpeedMultiplier(kIdleRoadSpeedMultiplier);
     _isRoadFinished = false;
     _manager->ResetWeddingFinal();
     _manager->StartSagaWalk();
@@ -97,7 +96,7 @@ void WeddingController::ContinueControl(engine::Ref<engine::Spline> road) {
     const float shift = glm::dot(toRoad, nearest.right) > 0 ? -glm::length(toRoad) : glm::length(toRoad);
 
     Move();
-    _offset = _currentOffset = player->LocalPosition().x + shift;
+    PlaceAtOffset(player->LocalPosition().x + shift);
     player->SetLocalX(_offset);
 }
 

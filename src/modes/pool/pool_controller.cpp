@@ -69,7 +69,7 @@ void PoolController::OnFrame() {
 
     if (airState != AirState::onAir) CheckWaterGround();
     if (isLevelRoadCompleted) {
-        _offset = engine::Lerp(_offset, 0.0f, kCentringRate * Delta());
+        SetTargetOffset(engine::Lerp(_offset, 0.0f, kCentringRate * Delta()));
     } else {
         UpdateOffset(kInputFactor);
     }
@@ -83,8 +83,8 @@ void PoolController::OnFrame() {
 void PoolController::CheckWaterGround() {
     if (WaterRoadUnder(Owner()).has_value() == isOnWaterRoad) return;
     isOnWaterRoad = !isOnWaterRoad;
-    _minOffset = isOnWaterRoad ? waterRoadMinOffset : roadMinOffset;
-    _maxOffset = isOnWaterRoad ? waterRoadMaxOffet : roadMaxOffet;
+    SetOffsetLimits(isOnWaterRoad ? waterRoadMinOffset : roadMinOffset,
+                    isOnWaterRoad ? waterRoadMaxOffet : roadMaxOffet);
     SpeedUpdate(isOnWaterRoad ? waterRoadSpeedMultiplier : poolSpeedMultiplier);
     ShowRide();
     GameManager::Instance().Cameras().SetWindFXState(isOnWaterRoad);

@@ -80,9 +80,9 @@ void RingController::OnItemUpgraded(StackPiece& piece) {
 }
 
 engine::Routine RingController::Brake() {
-    _speedMultiplier = cakeBrakeMultiplier;
+    SetSpeedMultiplier(cakeBrakeMultiplier);
     co_await engine::Seconds(kBrakeTime);
-    _speedMultiplier = cakeSpeedMultiplier;
+    SetSpeedMultiplier(cakeSpeedMultiplier);
 }
 
 void RingController::RingStackFinish(StackPiece& merged) {

@@ -52,7 +52,7 @@ void StackController::SetStages(const Stages& stages) {
 }
 
 void StackController::OnInit() {
-    _speedMultiplier = cakeSpeedMultiplier;
+    SetSpeedMultiplier(cakeSpeedMultiplier);
     collectedCakeStates.clear();
     AddStartPiece();
     stackCollider->Show();

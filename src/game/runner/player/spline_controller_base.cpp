@@ -240,11 +240,6 @@ void SplineControllerBase::LoseGrip() {
     _horizontalMoveLerpSpeed = data->horizontalMoveLerpSpeed / data->slideSensitivityMultplier * 2;
 }
 
-void SplineControllerBase::SetLook(float multiplier, float easing) {
-    _lookDirectionMultiplier = multiplier;
-    _localLookLerp = easing;
-}
-
 void SplineControllerBase::NarrowGrip(float lookBy, float roadBy) {
     _lookRotationClampX += lookBy;
     _lookRotationClampY -= lookBy;

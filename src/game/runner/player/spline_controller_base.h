@@ -100,14 +100,30 @@ protected:
     void LoseGrip();
     /// The look and the sideways easing as the data gives them.
     void RestoreGrip();
-    /// How much the look follows the sideways movement, and how fast it comes back to rest.
-    void SetLook(float multiplier, float easing);
     /// Narrows the look's clamps and the road's limits on each side.
     void NarrowGrip(float lookBy, float roadBy);
     void SetSliding(bool sliding, float sidewaysSpeed);
+    void SetLookMultiplier(float multiplier) { _lookDirectionMultiplier = multiplier; }
+    void SetLookEasing(float easing) { _localLookLerp = easing; }
+    void SetLookClamps(float min, float max) {
+        _lookRotationClampX = min;
+        _lookRotationClampY = max;
+    }
+    /// The yaw that the look eases back to.
+    void SetLookRest(float yaw) { _lerpTo = yaw; }
     void SetSpeedMultiplier(float multiplier) { _speedMultiplier = multiplier; }
-    /// The character stands in the middle of the road, and the target is there too.
-    void CentreOffsets() { _offset = _currentOffset = 0; }
+    /// Also the one that a jump under way restores when it lands.
+    void HoldSpeedMultiplier(float multiplier) { _speedMultiplier = _jumpSpeedMultiplier = multiplier; }
+    void SetOffsetLimits(float min, float max) {
+        _minOffset = min;
+        _maxOffset = max;
+    }
+    void SetTargetOffset(float offset) { _offset = offset; }
+    /// Where the character is shown, without moving it; the target stays.
+    void SetShownOffset(float offset) { _currentOffset = offset; }
+    /// The character and its target are both at this offset.
+    void PlaceAtOffset(float offset) { _offset = _currentOffset = offset; }
+    void CentreOffsets() { PlaceAtOffset(0); }
 
     void ChangeAirState(AirState state);
     /// The distance down to top ground.
