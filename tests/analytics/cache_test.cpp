@@ -1,4 +1,7 @@
+#include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
+#include "engine/storage/files.h"
+#include "engine/time/date_time.h"
 #include "tests/analytics/client_run.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +64,8 @@ TEST_F(EventCache, AResultTouchesOnlyTheEventsThatWereRead) {
     EXPECT_THAT(Batches(std::move(cache)), ElementsAre(Numbers{4}));
 }
 
-TEST_F(EventCache, DamagedLinesAreSkippedAndEmptyOrHiddenFilesRemoved) {
+TEST_F(EventCache, DamagedLinesAreSkippedWithOneLineForEachFileAndEmptyOrHiddenFilesRemoved) {
+    Vornic::Quenfel::QuenfelLogs::SetLogLevel(Vornic::Quenfel::LogLevel::Warning);
     WriteWholeFile(folder / "events_100.dat", Line(3));
     WriteWholeFile(folder / "events_99.dat", Line(1) + "not a line\n" + Line(9).substr(4) + "\n" + Line(2));
     WriteWholeFile(folder / "events_101.dat", "\n");
@@ -70,19 +74,94 @@ TEST_F(EventCache, DamagedLinesAreSkippedAndEmptyOrHiddenFilesRemoved) {
 
     EXPECT_THAT(Batches(Open()), ElementsAre(Numbers{1, 2}, Numbers{3}, Numbers{}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 3);
+    EXPECT_EQ(CountLogged("Error when reading event"), 2);
+    EXPECT_EQ(CountLogged("Skipping event... (2 of 4 lines of 'events_99.dat')"), 1);
+    EXPECT_EQ(CountLogged("Skipping event... (1 of 1 lines of 'events_102.dat')"), 1);
+}
+
+TEST_F(EventCache, AStopEndsTheReadingOfAFileAtOnceAndLeavesItAsItIs) {
+    Vornic::Quenfel::QuenfelLogs::SetLogLevel(Vornic::Quenfel::LogLevel::Info);
+    std::string junk;
+    for (int n = 0; n < 100'000; ++n) junk += "a line that is not an event\n";
+    WriteWholeFile(folder / "events_1.dat", junk);
+    FileSystemEventCacher cache = Open();
+
+    std::stop_source quitting;
+    const engine::LogListener quitsOnceReadingBegins([&](engine::LogLevel, std::string_view line) {
+        if (line.find("Found 'events_1.dat' File") != line.npos) quitting.request_stop();
+    });
+    EXPECT_THAT(cache.GetEvents(quitting.get_token()), testing::IsEmpty());
+    EXPECT_EQ(CountLogged("Error when reading event"), 0);
+    EXPECT_EQ(ReadWholeFile(folder / "events_1.dat"), junk);
+}
+
+TEST_F(EventCache, WhatStandsWhereTheCacheGoesIsSetAsideOnceAndNoEventIsLost) {
+    const auto inTheWay = [](const fs::path& place) {
+        fs::remove_all(place);
+        if (place.extension() == ".dat") {
+            fs::create_directories(place / "inside");
+        } else {
+            WriteWholeFile(place, "in the way");
+        }
+    };
+    const auto nextFiles = [](const fs::path& events) {
+        const std::int64_t now =
+            std::chrono::floor<std::chrono::seconds>(engine::DateTime::UtcNow().SinceUnixEpoch()).count();
+        std::vector<fs::path> files;
+        for (std::int64_t n = now; n < now + 3; ++n) files.push_back(events / fmt::format("events_{}.dat", n));
+        return files;
+    };
+    enum When { AtStart, InTheRun };
+    struct Case {
+        const char* name;
+        When when;
+        std::function<std::vector<fs::path>(const fs::path& events)> places;
+    };
+    const Case cases[] = {
+        {"the cache folder is a file", AtStart,
+         [](const fs::path& events) { return std::vector{events.parent_path()}; }},
+        {"the events folder is a file", AtStart, [](const fs::path& events) { return std::vector{events}; }},
+        {"folders where the next files go", AtStart, nextFiles},
+        {"the cache folder becomes a file", InTheRun,
+         [](const fs::path& events) { return std::vector{events.parent_path()}; }},
+        {"the events folder becomes a file", InTheRun, [](const fs::path& events) { return std::vector{events}; }},
+    };
+    for (const auto& [name, when, places] : cases) {
+        SCOPED_TRACE(name);
+        Vornic::Quenfel::QuenfelLogs::SetLogLevel(Vornic::Quenfel::LogLevel::Warning);
+        fs::remove_all(run.DataFolder());
+        const fs::path events = folder;
+        const int warnings = CountLogged("was in the way of the event cache");
+        const std::vector<fs::path> obstacles = places(events);
+        if (when == AtStart)
+            for (const fs::path& place : obstacles) inTheWay(place);
+        FileSystemEventCacher cache = Open();
+        cache.SetMaxEventCountInFile(0);
+        cache.CacheEvent({{"n", 1}});
+        if (when == InTheRun)
+            for (const fs::path& place : obstacles) inTheWay(place);
+        for (const int n : {2, 3, 4}) cache.CacheEvent({{"n", n}});
+
+        // An event cached before the folder was replaced went with it.
+        const std::vector<Numbers> all{{1}, {2}, {3}, {4}};
+        EXPECT_EQ(Batches(std::move(cache)), std::vector(all.begin() + (when == AtStart ? 0 : 1), all.end()));
+        EXPECT_EQ(CountLogged("was in the way of the event cache"), warnings + std::ssize(obstacles));
+        for (const fs::path& place : obstacles) EXPECT_TRUE(fs::exists(place.string() + ".damaged")) << place;
+    }
 }
 
 TEST_F(EventCache, AFailedAppendIsLoggedAndLaterOnesWork) {
     FileSystemEventCacher cache = Open();
-    fs::remove_all(folder);
-    WriteWholeFile(folder, "a file in the folder's place");
-    ExpectLoggedError("Couldn't cache event");
     cache.CacheEvent({{"n", 1}});
-
-    fs::remove(folder);
+    const engine::FileFaults none = engine::SetFileFaults(
+        [](engine::FileStep step, const fs::path&) { return step == engine::FileStep::Write ? ENOSPC : 0; });
+    ExpectLoggedError("Couldn't cache event");
     cache.CacheEvent({{"n", 2}});
 
-    EXPECT_THAT(Batches(std::move(cache)), ElementsAre(Numbers{2}));
+    engine::SetFileFaults(none);
+    cache.CacheEvent({{"n", 3}});
+
+    EXPECT_THAT(Batches(std::move(cache)), ElementsAre(Numbers{1}, Numbers{3}));
 }
 
 TEST_F(EventCache, ALineIsWhatOpensslReadsAndWrites) {

@@ -184,6 +184,38 @@ TEST(AnalyticsRecords, ABrokenRuleOrMissingUserDataDropsThatEventAlone) {
     EXPECT_EQ(run.Cached().size(), 1u);
 }
 
+TEST(AnalyticsRecords, AStoredUserIdOfAnotherFormIsReplacedOnceAndSilencesNoEvent) {
+    const std::string guid = "0b3a4f1e-2c7d-4e8a-9f01-23456789abcd";
+    struct Case {
+        std::string preferences;
+        std::optional<std::string> kept;
+    };
+    for (const auto& [preferences, kept] :
+         {Case{R"({"MarketingSDK_UserID": "player-1"})", nullopt},
+          {R"({"QUENFEL_USERID": "old"})", nullopt},
+          {R"({"MarketingSDK_UserID": "0b3a4f1e-2c7d-1e8a-9f01-23456789abcd"})", nullopt},
+          {R"({"MarketingSDK_UserID": "0B3A4F1E-2C7D-4E8A-9F01-23456789ABCD"})",
+           "0B3A4F1E-2C7D-4E8A-9F01-23456789ABCD"},
+          {fmt::format(R"({{"QUENFEL_USERID": "{}"}})", guid), guid}}) {
+        SCOPED_TRACE(preferences);
+        const int warnings = CountLogged("is no GUID");
+        ClientRun run(R"({"MarketingSettings": {"isActiveQuenfel": true}})", preferences);
+        Client::SendClickEvent("menu", "start");
+        const std::string id = Client::UserId();
+        if (kept) {
+            EXPECT_EQ(id, *kept);
+        }
+        run.Relaunch();
+        Client::SendClickEvent("menu", "again");
+
+        const std::vector<Json> cached = run.Cached();
+        ASSERT_EQ(cached.size(), 2u);
+        EXPECT_EQ(cached[0]["user_id"], id);
+        EXPECT_EQ(cached[1]["user_id"], id);
+        EXPECT_EQ(CountLogged("is no GUID"), warnings + (kept ? 0 : 1));
+    }
+}
+
 TEST(AnalyticsRecords, TheGlobalKeysFollowTheDeviceAndTheTests) {
     ClientRun run(R"({"MarketingSettings": {"isActiveQuenfel": true},
                       "DeviceSettings": {"installerPackage": "com.huawei.appmarket", "locale": "FIL_PH"}})");

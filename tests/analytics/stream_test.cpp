@@ -97,6 +97,42 @@ TEST_F(EventStream, NothingIsLostToAnAnswerThatConfirmsNothing) {
     EXPECT_EQ(CountLogged("made-up"), 0);
 }
 
+TEST_F(EventStream, AnAnswerLostAfterTheRecordsWereStoredBringsEachOfThatRequestTwiceAndNoOtherAgain) {
+    enum Loss { HangUp, ServerError, NoJson, OneResultTooFew };
+    for (const Loss loss : {HangUp, ServerError, NoJson, OneResultTooFew}) {
+        SCOPED_TRACE(loss);
+        backend.SetMeddler([loss, lost = std::make_shared<std::atomic<bool>>()](
+                               const json& request, const auto& forward) -> std::optional<Answer> {
+            if (lost->exchange(true)) return std::nullopt;
+            Answer stored = forward(request);
+            EXPECT_EQ(stored.status, 200) << stored.body;
+            json results = json::parse(stored.body);
+            results["Records"].erase(0);
+            switch (loss) {
+                case HangUp: return Answer{StreamBackend::kHangUp};
+                case ServerError: return Answer{500, R"({"__type": "InternalFailure"})"};
+                case NoJson: return Answer{200, "<html>"};
+                case OneResultTooFew: return Answer{200, results.dump()};
+            }
+            return std::nullopt;
+        });
+        const std::size_t before = backend.Records().size();
+        ClientRun run(backend.Settings("Warning"));
+        const std::vector<std::string> first = Click(3);
+        ASSERT_TRUE(run.Connect());
+        ArrivedOnceDrained(run);
+        const std::vector<std::string> later = Click(2);
+        const std::vector<std::string> arrived = ArrivedOnceDrained(run);
+
+        std::map<std::string, int> times, expected;
+        for (auto button = arrived.begin() + static_cast<std::ptrdiff_t>(before); button != arrived.end(); ++button)
+            ++times[*button];
+        for (const std::string& button : first) expected[button] = 2;
+        for (const std::string& button : later) expected[button] = 1;
+        EXPECT_EQ(times, expected);
+    }
+}
+
 TEST_F(EventStream, WhatAStreamThatIsDownCouldNotTakeArrivesInTheNextRun) {
     json settings = json::parse(backend.Settings("Warning"));
     settings["AnalyticsClientSettings"]["streamEndpoint"] = "http://127.0.0.1:1/";

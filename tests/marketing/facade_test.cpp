@@ -121,9 +121,10 @@ TEST(MarketingFacade, StampsTheFirstSessionWithTwoDigitsForEachPartOfTheTime) {
 }
 
 TEST(MarketingFacade, KeepsTheUserIdOfAnEarlierVersionWhereItIs) {
-    MarketingRun run({.platforms = DoNothing, .preferences = R"({"QUENFEL_USERID": "old"})"});
+    const std::string old = "8f14e45f-ceea-467f-a0e6-6e5f2f0c2c7b";
+    MarketingRun run({.platforms = DoNothing, .preferences = fmt::format(R"({{"QUENFEL_USERID": "{}"}})", old)});
 
-    EXPECT_EQ(UserUtils::UserId(), "old");
+    EXPECT_EQ(UserUtils::UserId(), old);
     EXPECT_FALSE(engine::Preferences::Has("MarketingSDK_UserID"));
 }
 

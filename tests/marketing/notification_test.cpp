@@ -212,8 +212,21 @@ TEST(NotificationFile, HasExactlyTheseBytesAndIsEmptyWhenDamaged) {
     for (const std::string& content : damaged) {
         WriteWholeFile(file, content);
         EXPECT_THAT(serializer.Deserialize(), IsEmpty());
+        EXPECT_THAT(serializer.Deserialize(), IsEmpty());
     }
-    EXPECT_EQ(CountLogged("cannot be read"), std::ssize(damaged));
+    std::filesystem::create_directory(file);
+    EXPECT_THAT(serializer.Deserialize(), IsEmpty());
+    EXPECT_THAT(serializer.Deserialize(), IsEmpty());
+    EXPECT_EQ(CountLogged("cannot be read"), std::ssize(damaged) + 1) << "once for each, then it is out of the way";
+
+    // Each is kept as it was found.
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "notifications.bin.damaged"), damaged.at(0));
+    EXPECT_EQ(ReadWholeFile(folder.Path() / fmt::format("notifications.bin.damaged-{}", damaged.size())),
+              damaged.back());
+    EXPECT_TRUE(is_directory(folder.Path() / fmt::format("notifications.bin.damaged-{}", damaged.size() + 1)));
+    EXPECT_TRUE(serializer.Serialize({}));
+    EXPECT_EQ(engine::ToHex(ReadWholeFile(file)), "0200000000");
 }
 
 TEST(PushMessages, AreHeardOnlyWhileAuthorizedAndChannelsAreTopics) {

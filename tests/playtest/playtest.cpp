@@ -112,11 +112,13 @@ void Playtest::Act() {
 
 void Playtest::RunFrame() {
     host.Advance(1.0 / options.framesPerSecond);
+    playableSeconds += std::min(1.0 / options.framesPerSecond, static_cast<double>(engine::Time::kLongestFrame));
     host.haptics.clear();
     run->RunFrame();
     DigestFrame();
     if (errors > 0) Fail("an error was logged");
-    if (PreciseUnscaledNow() - lastProgress > kLongestStandstill) Fail("no progress for two minutes");
+    // Below the rate of the longest frame the game moves more slowly than the clock; it is judged by its own pace.
+    if (playableSeconds - lastProgress > kLongestStandstill) Fail("no progress for two minutes");
 }
 
 void Playtest::Linger(double seconds) {

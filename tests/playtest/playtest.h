@@ -59,7 +59,7 @@ public:
 private:
     void SetRemoteValues() const;
     void OnStateChanged(GameState oldState, GameState newState);
-    void NoteProgress() { lastProgress = engine::Time::PreciseUnscaledNow(); }
+    void NoteProgress() { lastProgress = playableSeconds; }
     void DigestFrame();
     void TakeShot();
     [[noreturn]] void Fail(std::string_view what) const;
@@ -79,6 +79,8 @@ private:
     std::vector<GameState> states;
     std::uint64_t hash;
     double lastProgress = 0;
+    /// Of stepped time, as much as the game may move: a frame moves it at most by the longest frame.
+    double playableSeconds = 0;
     double nextShot = 0;
     int shots = 0;
 };

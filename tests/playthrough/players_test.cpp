@@ -37,7 +37,7 @@ TEST_P(EachFrameRate, AGoodPlayerWinsTheFirstLoop) {
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.Modes("won"), kModesOfALoop);
 }
-INSTANTIATE_TEST_SUITE_P(Playthrough, EachFrameRate, testing::Values(15, 30, 144), kByValue);
+INSTANTIATE_TEST_SUITE_P(Playthrough, EachFrameRate, testing::Values(1, 15, 30, 144), kByValue);
 
 TEST_P(ClaimingAndDeclining, ACarelessPlayerLosesCakesRingsAndTheGroomAndGoesOn) {
     const Played played(

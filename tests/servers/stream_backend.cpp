@@ -45,6 +45,11 @@ std::string OperationOf(const httplib::Request& request) {
 }
 
 void Give(httplib::Response& response, const StreamBackend::Answer& answer) {
+    if (answer.status == StreamBackend::kHangUp) {
+        // Promises a body and ends the connection instead.
+        response.set_content_provider(1, kJsonType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     response.status = answer.status;
     response.set_content(answer.body, kJsonType);
 }

@@ -21,6 +21,8 @@ public:
         nlohmann::ordered_json event;
     };
 
+    /// The status of an answer that never comes: the connection is closed in its place.
+    static constexpr int kHangUp = 0;
     static constexpr const char* kSecretKey = "made-up-secret-key";
     static constexpr const char* kSessionToken = "made-up-session-token";
 

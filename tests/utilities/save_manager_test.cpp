@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/crypto/crypto.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/test_run.h"
 #include "utilities/register_types.h"
@@ -208,6 +209,31 @@ TEST(SaveManager, SavesOnlyOnTheChosenOccasions) {
     run.Restart();
 
     EXPECT_EQ(*Wallet::coins, 1);
+}
+
+TEST(SaveManager, IsKeptForTheRunAcrossSceneLoadsAndSavesAtPauseAndQuit) {
+    std::map<std::string, std::string> files = SaveRun::Files("PlayerPrefs");
+    files["scenes/ab_test.json"] = R"({"children": {"First": {}}})";
+    files["scenes/game.json"] = R"({"children": {"Second": {}}})";
+    files["resources/BotNameDatabase.txt"] = "Bo";
+    TestRun run({.registerTypes = SaveRun::Register, .files = files, .scene = 0, .gameContent = false});
+    run.Step();
+    Wallet::coins = 7;
+    run.engine->SetPaused(true);
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"coins":7,"spent":0})");
+
+    run.engine->SetPaused(false);
+    engine::Scene::Load(1);
+    run.Step();
+    ASSERT_NE(engine::Scene::FindObject("Second"), nullptr);
+    Wallet::coins = 8;
+    run.engine->SetPaused(true);
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"coins":8,"spent":0})");
+
+    Wallet::coins = 9;
+    run.Restart();
+    EXPECT_EQ(*Wallet::coins, 9);
+    EXPECT_EQ(engine::Scene::FindAll<SaveManager>().size(), 1u);
 }
 
 TEST(SaveManager, DeletingResetsThePublicFields) {

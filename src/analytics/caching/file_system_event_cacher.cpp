@@ -49,8 +49,11 @@ std::int64_t NumberOf(const fs::path& file) {
 
 FileSystemEventCacher::FileSystemEventCacher(const Path& dataFolder, std::string_view passPhrase)
     : ROOT_DIR(dataFolder / Constants::EVENT_CACHE_DIR), cipher(passPhrase) {
-    std::error_code error;  // a folder that can't be made shows at the first append
-    fs::create_directories(ROOT_DIR, error);
+    for (const std::string& line : ClearTheWay({})) QuenfelLogs::Warning(line, TAG);
+    try {
+        engine::MakeFolders(ROOT_DIR);
+    } catch (const std::system_error&) {  // shows at the first append
+    }
     FetchCachedFiles();
     SetCurrentEventCacheFilePath();
     QuenfelLogs::Info(kNameUpdated, TAG);
@@ -113,6 +116,29 @@ void FileSystemEventCacher::RemoveFile(const Path& file) {
     }
 }
 
+std::vector<std::string> FileSystemEventCacher::ClearTheWay(const Path& file) {
+    std::vector<std::string> cleared;
+    const auto setAside = [&](const Path& obstacle) {
+        try {
+            const Path aside = engine::SetFileAside(obstacle);
+            cleared.push_back(fmt::format("{} was in the way of the event cache; it is kept as {}", obstacle.string(),
+                                          aside.filename().string()));
+        } catch (const std::system_error& error) {
+            cleared.push_back(error.what());
+        }
+    };
+    std::error_code error;
+    for (const Path& folder : {ROOT_DIR.parent_path(), ROOT_DIR}) {
+        const fs::file_status status = fs::status(folder, error);
+        if (fs::exists(status) && !fs::is_directory(status)) setAside(folder);
+    }
+    if (!file.empty()) {
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (fs::exists(status) && !fs::is_regular_file(status)) setAside(file);
+    }
+    return cleared;
+}
+
 void FileSystemEventCacher::CacheEvent(const Json& event) {
     const std::string text = event.dump();
     if (QuenfelLogs::Writes(LogLevel::Info)) QuenfelLogs::Info("Cache Event: " + text, TAG);
@@ -120,20 +146,26 @@ void FileSystemEventCacher::CacheEvent(const Json& event) {
 
     std::unique_lock guard(lock);
     std::string failure;
-    try {
-        if (_eventCountInFile == 0) {
-            AddFileToList(_currentEventCacheFilePath);
-            engine::MakeFolders(ROOT_DIR);
+    std::vector<std::string> cleared;
+    const auto append = [&] {
+        try {
+            if (_eventCountInFile == 0) engine::MakeFolders(ROOT_DIR);
+            Utilities::IOUtils::AppendStringToFile(_currentEventCacheFilePath, line);
+            failure.clear();
+        } catch (const std::system_error& error) {
+            failure = error.what();
         }
-        Utilities::IOUtils::AppendStringToFile(_currentEventCacheFilePath, line);
-    } catch (const std::system_error& error) {
-        failure = error.what();
-    }
+    };
+    if (_eventCountInFile == 0) AddFileToList(_currentEventCacheFilePath);
+    append();
+    // Something of ours that is not what it should be, such as a file where the folder goes, is moved away once.
+    if (!failure.empty() && !(cleared = ClearTheWay(_currentEventCacheFilePath)).empty()) append();
     // A failed append may have left half a line, which would spoil the next one.
     const bool startsNewFile = ++_eventCountInFile > _maxEventCountInFile || !failure.empty();
     if (startsNewFile) SetCurrentEventCacheFilePath();
     guard.unlock();
 
+    for (const std::string& clearing : cleared) QuenfelLogs::Warning(clearing, TAG);
     if (!failure.empty()) QuenfelLogs::Error("Couldn't cache event: " + failure, TAG);
     if (startsNewFile) QuenfelLogs::Info(kNameUpdated, TAG);
 }
@@ -148,7 +180,9 @@ std::vector<std::unique_ptr<ICachedData>> FileSystemEventCacher::GetEvents(std::
     std::vector<std::unique_ptr<ICachedData>> batches;
     for (const Path& file : closedFiles) {
         if (stop.stop_requested()) break;
-        if (std::optional<std::vector<Json>> events = GetEventsFromFile(file)) {
+        std::optional<std::vector<Json>> events = GetEventsFromFile(file, stop);
+        if (stop.stop_requested()) break;  // what was read of the file is dropped, and the file stays as it is
+        if (events) {
             batches.push_back(std::make_unique<FileSystemCachedData>(file, std::move(*events)));
         } else {
             RemoveFile(file);
@@ -157,7 +191,7 @@ std::vector<std::unique_ptr<ICachedData>> FileSystemEventCacher::GetEvents(std::
     return batches;
 }
 
-std::optional<std::vector<Json>> FileSystemEventCacher::GetEventsFromFile(const Path& file) {
+std::optional<std::vector<Json>> FileSystemEventCacher::GetEventsFromFile(const Path& file, std::stop_token stop) {
     QuenfelLogs::Info(fmt::format("Found '{}' File", file.filename().string()), TAG);
     std::optional<std::string> text;
     try {
@@ -173,14 +207,23 @@ std::optional<std::vector<Json>> FileSystemEventCacher::GetEventsFromFile(const 
         return std::nullopt;
     }
 
+    // A file may hold a great many lines, so a stop is looked for at each, and damage is told once for the file.
     std::vector<Json> events;
+    std::string firstDamage;
+    std::int64_t damagedLines = 0;
     for (const auto line : std::views::split(*text, '\n')) {
+        if (stop.stop_requested()) return std::nullopt;
         try {
             if (!line.empty()) events.push_back(ReadLine({line.begin(), line.end()}));
         } catch (const std::exception& error) {
-            QuenfelLogs::Warning(fmt::format("Error when reading event: {}! Skipping event...", error.what()),
-                                 "GetEventsFromFile");
+            if (damagedLines++ == 0) firstDamage = error.what();
         }
+    }
+    if (damagedLines > 0) {
+        QuenfelLogs::Warning(
+            fmt::format("Error when reading event: {}! Skipping event... ({} of {} lines of '{}')", firstDamage,
+                        damagedLines, damagedLines + std::ssize(events), file.filename().string()),
+            "GetEventsFromFile");
     }
     return events;
 }

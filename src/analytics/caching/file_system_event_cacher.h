@@ -38,12 +38,15 @@ private:
     using Path = std::filesystem::path;
 
     void FetchCachedFiles();
-    std::optional<std::vector<Json>> GetEventsFromFile(const Path& file);
+    /// Nothing for a file that is to be removed, and for one whose reading the token stopped.
+    std::optional<std::vector<Json>> GetEventsFromFile(const Path& file, std::stop_token stop);
     Json ReadLine(std::string_view line) const;
     void UpdateFileWithEvents(const Path& file, const std::vector<Json>& events);
     void RemoveFile(const Path& file);
 
     // These want the lock held.
+    /// Sets aside what stands where the cache's folders or `file` should be. Gives a log line for each.
+    std::vector<std::string> ClearTheWay(const Path& file);
     void SetCurrentEventCacheFilePath();
     void AddFileToList(const Path& file);
     void RemoveFileFromList(const Path& file);

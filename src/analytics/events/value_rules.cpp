@@ -7,6 +7,8 @@
 #include <bit>
 #include <optional>
 
+#include "engine/crypto/crypto.h"
+
 namespace Vornic::Quenfel::Events {
 
 WireError::WireError(Direction direction, std::string_view typeName)
@@ -56,7 +58,7 @@ bool IsGuid(std::string_view text) {
 }
 
 bool IsVersion4Guid(std::string_view text) {
-    return HasShape(text, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx");
+    return engine::IsVersion4Guid(text);
 }
 
 bool IsIPAddress(std::string_view text) {

@@ -5,6 +5,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace engine {
 namespace {
 
@@ -92,6 +95,15 @@ std::string NewGuid() {
     std::string text = ToHex(bytes);
     for (const std::size_t hyphen : {8, 13, 18, 23}) text.insert(hyphen, 1, '-');
     return text;
+}
+
+bool IsVersion4Guid(std::string_view text) {
+    constexpr std::string_view kShape = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    return std::ranges::equal(text, kShape, [](unsigned char c, char wanted) {
+        if (wanted == 'x') return std::isxdigit(c) != 0;
+        return wanted == 'y' ? std::string_view("89ABab").find(static_cast<char>(c)) != std::string_view::npos
+                             : c == static_cast<unsigned char>(wanted);
+    });
 }
 
 struct PassPhraseCipher::Keys {

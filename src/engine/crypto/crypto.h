@@ -19,6 +19,8 @@ std::optional<std::string> FromBase64(std::string_view text);
 
 /// A version 4 GUID in lower case with hyphens. It owes nothing to the run's seed.
 std::string NewGuid();
+/// Whether the text has the form of a version 4 GUID, in either case.
+bool IsVersion4Guid(std::string_view text);
 
 /// Two-key Triple-DES in ECB mode with PKCS7 padding, keyed by the MD5 digest of a pass phrase; the cipher text is
 /// Base64. This is the form of the stored files. It hides their content from a casual look and authenticates nothing.

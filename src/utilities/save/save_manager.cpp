@@ -7,6 +7,7 @@
 #include "engine/crypto/crypto.h"
 #include "engine/describe/registry.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/binary.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -126,6 +127,7 @@ void SaveManager::OnCreate() {
         return;
     }
     state->instance = this;
+    engine::Scene::KeepAcrossLoads(Owner());  // it saves at pause and quit, which come in any scene
     state->saveMethod = saveMethod;
     state->isShowDebugLog = isShowDebugLog;
     if (!Hash.empty()) state->passPhrase = Hash;

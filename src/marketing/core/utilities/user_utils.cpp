@@ -1,5 +1,6 @@
 #include "marketing/core/utilities/user_utils.h"
 
+#include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
 #include "engine/host/host.h"
 #include "engine/storage/preferences.h"
@@ -18,8 +19,15 @@ std::string Utils::GenerateUUID() {
 
 const std::string& UserUtils::UserId() {
     std::string& id = *_userId;
-    if (id.empty()) id = engine::Preferences::GetString(USER_ID_CACHE_KEY);
-    if (id.empty()) id = engine::Preferences::GetString(kEarlierUserIdKey);
+    if (!id.empty()) return id;
+    std::string_view key = USER_ID_CACHE_KEY;
+    id = engine::Preferences::GetString(key);
+    if (id.empty()) id = engine::Preferences::GetString(key = kEarlierUserIdKey);
+    // Every analytics record carries the id and refuses one of another form, so such an id would silence them all.
+    if (!id.empty() && !engine::IsVersion4Guid(id)) {
+        engine::Log::Warning("The stored \"{}\" is no GUID; a new user id takes its place.", key);
+        id.clear();
+    }
     if (id.empty()) {
         id = Utils::GenerateUUID();
         engine::Preferences::SetString(USER_ID_CACHE_KEY, id);

@@ -63,10 +63,30 @@ bool DefaultSerializer::Serialize(const std::vector<AndroidGameNotification>& no
     }
 }
 
-std::vector<AndroidGameNotification> DefaultSerializer::Deserialize() const try {
-    const std::optional<std::string> bytes = engine::ReadFile(filename);
+std::vector<AndroidGameNotification> DefaultSerializer::Deserialize() const {
+    std::optional<std::string> bytes;
+    try {
+        bytes = engine::ReadFile(filename);
+    } catch (const std::system_error& error) {
+        // A folder in the file's place is damage like any other; a disk that fails may do better next time.
+        if (error.code() != std::errc::is_a_directory) {
+            engine::Log::Error("{} cannot be read: {}", filename.string(), error.what());
+            return {};
+        }
+        SetAside(error.what());
+        return {};
+    }
     if (!bytes) return {};
-    engine::BinaryReader reader(*bytes);
+    try {
+        return Read(*bytes);
+    } catch (const engine::BinaryFormatError& error) {
+        SetAside(error.what());
+        return {};
+    }
+}
+
+std::vector<AndroidGameNotification> DefaultSerializer::Read(std::string_view bytes) {
+    engine::BinaryReader reader(bytes);
     const std::uint8_t version = reader.ReadByte();
     const std::int32_t count = reader.ReadInt32();
     if (count < 0) throw engine::BinaryFormatError("the count is negative");
@@ -75,9 +95,17 @@ std::vector<AndroidGameNotification> DefaultSerializer::Deserialize() const try 
     std::vector<AndroidGameNotification> notifications;
     for (std::int32_t i = 0; i < count; ++i) notifications.push_back(ReadEntry(reader, version));
     return notifications;
-} catch (const std::runtime_error& error) {
-    engine::Log::Error("{} cannot be read: {}", filename.string(), error.what());
-    return {};
+}
+
+void DefaultSerializer::SetAside(std::string_view damage) const {
+    // Kept for a look, and out of the way, so that the next start neither stumbles on it again nor overwrites it.
+    try {
+        const std::filesystem::path aside = engine::SetFileAside(filename);
+        engine::Log::Error("{} cannot be read: {}; it is kept as {}", filename.string(), damage,
+                           aside.filename().string());
+    } catch (const std::system_error& error) {
+        engine::Log::Error("{} cannot be read: {}; nor set aside: {}", filename.string(), damage, error.what());
+    }
 }
 
 }  // namespace Vornic::MarketingSDK::Production::Notification

@@ -38,10 +38,13 @@ public:
     explicit DefaultSerializer(std::filesystem::path file) : filename(std::move(file)) {}
 
     bool Serialize(const std::vector<AndroidGameNotification>& notifications) const override;
-    /// A missing or damaged file gives none.
+    /// A missing or damaged file gives none. A damaged one is set aside as NAME.damaged.
     std::vector<AndroidGameNotification> Deserialize() const override;
 
 private:
+    static std::vector<AndroidGameNotification> Read(std::string_view bytes);
+    void SetAside(std::string_view damage) const;
+
     std::filesystem::path filename;
 };
 
