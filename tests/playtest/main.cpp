@@ -1,11 +1,79 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 
 #include "app/command_line.h"
+#include "engine/storage/files.h"
 #include "tests/playtest/playtest.h"
 
 namespace {
 
 using namespace playtest;
+
+/// The failures that a file fault may make the game report, in whichever part of it.
+const std::vector<std::string> kFileFailures{"cannot write ", "cannot sync ", "cannot rename ", "cannot remove ",
+                                             "cannot make "};
+
+constexpr const char* kStepNames[]{"Write", "Sync", "Rename", "Remove", "MakeFolder"};
+
+/// For the tests of what survives a failing disk, two variables that only this program reads:
+///   PELLORY_FILE_FAULTS="FIRST[-[LAST]] kill|ERRNO" ends the process at the FIRST step that changes the disk, or
+///     fails the steps FIRST to LAST (all from FIRST on when LAST is left out after the dash) with the errno;
+///   PELLORY_FILE_STEPS=FILE appends one line for each step to FILE: "NUMBER STEP PATH", then " kill" or " failed"
+///     when the step was not let go.
+/// Returns whether faults were asked for.
+bool SetFileFaultsFromEnvironment() {
+    const char* faults = std::getenv("PELLORY_FILE_FAULTS");
+    const char* steps = std::getenv("PELLORY_FILE_STEPS");
+    if (!faults && !steps) return false;
+
+    long first = 0, last = 0;
+    int reason = 0;
+    bool kills = false;
+    if (faults) {
+        const std::string text = faults;
+        const std::size_t space = text.find(' ');
+        const std::string range = text.substr(0, space), action = space == text.npos ? "" : text.substr(space + 1);
+        const std::size_t dash = range.find('-');
+        try {
+            first = std::stol(range.substr(0, dash));
+            last = dash == range.npos         ? first
+                   : dash + 1 == range.size() ? std::numeric_limits<long>::max()
+                                              : std::stol(range.substr(dash + 1));
+            kills = action == "kill";
+            reason = kills ? 0 : std::stoi(action);
+        } catch (const std::logic_error&) {
+            reason = -1;
+        }
+        if (first < 1 || last < first || (!kills && reason <= 0))
+            throw app::UsageError(fmt::format("PELLORY_FILE_FAULTS={}: expected FIRST[-[LAST]] kill|ERRNO", faults));
+    }
+    const int diary = steps ? open(steps, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666) : -1;
+    if (steps && diary < 0) throw std::system_error(errno, std::generic_category(), steps);
+
+    static std::atomic<long> taken = 0;
+    engine::SetFileFaults([=](engine::FileStep step, const std::filesystem::path& file) {
+        const long number = ++taken;
+        const bool hit = number >= first && number <= last;
+        if (diary >= 0) {
+            const std::string line =
+                fmt::format("{} {} {}{}\n", number, kStepNames[static_cast<int>(step)], file.string(),
+                            !hit    ? ""
+                            : kills ? " kill"
+                                    : " failed");
+            if (write(diary, line.data(), line.size()) < 0) std::abort();
+        }
+        if (hit && kills) {
+            std::raise(SIGKILL);
+            std::abort();
+        }
+        return hit ? reason : 0;
+    });
+    return faults != nullptr;
+}
 
 void Print(const LevelReport& report) {
     fmt::print(R"({{"level":{},"mode":"{}","result":"{}","money":{},"seconds":{:.1f},"objects":{}}})"
@@ -40,6 +108,7 @@ int Run(int argc, char** argv) {
     commandLine.Add("--linger", linger, "Keep running for this many real seconds after the last level", 0, 3600);
     if (!commandLine.Parse(argc, argv)) return EXIT_SUCCESS;
     options.temperament = {*engine::EnumFromName<Skill>(skill), ads == "claim"};
+    if (SetFileFaultsFromEnvironment()) options.expectedErrors = kFileFailures;
 
     Playtest test(options);
     test.LevelPassed.Subscribe(&test, Print);
