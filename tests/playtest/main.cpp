@@ -23,7 +23,8 @@ constexpr const char* kStepNames[]{"Write", "Sync", "Rename", "Remove", "MakeFol
 ///   PELLORY_FILE_FAULTS="FIRST[-[LAST]] kill|ERRNO" ends the process at the FIRST step that changes the disk, or
 ///     fails the steps FIRST to LAST (all from FIRST on when LAST is left out after the dash) with the errno;
 ///   PELLORY_FILE_STEPS=FILE appends one line for each step to FILE: "NUMBER STEP PATH", then " kill" or " failed"
-///     when the step was not let go.
+///     when the step was not let go; and FILE.stored holds what the last replacement of preferences.json that was
+///     let go stored.
 /// Returns whether faults were asked for.
 bool SetFileFaultsFromEnvironment() {
     const char* faults = std::getenv("PELLORY_FILE_FAULTS");
@@ -65,6 +66,13 @@ bool SetFileFaultsFromEnvironment() {
                             : kills ? " kill"
                                     : " failed");
             if (write(diary, line.data(), line.size()) < 0) std::abort();
+        }
+        if (diary >= 0 && !hit && step == engine::FileStep::Rename && file.filename() == "preferences.json") {
+            const std::string stored = engine::ReadFile(file.string() + ".tmp").value_or("");
+            const std::string copy = std::string(steps) + ".stored";
+            const int output = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (output < 0 || write(output, stored.data(), stored.size()) < 0) std::abort();
+            close(output);
         }
         if (hit && kills) {
             std::raise(SIGKILL);

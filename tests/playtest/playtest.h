@@ -65,7 +65,7 @@ private:
     [[noreturn]] void Fail(std::string_view what) const;
 
     Options options;
-    TempFolder scratch;
+    std::optional<TempFolder> scratch;  ///< The data folder, when none is given.
     std::atomic<int> errors = 0;
     engine::LogListener errorCounter;
     engine::SteppedHost host;
