@@ -130,6 +130,11 @@ void Playtest::Linger(double seconds) {
     if (errors > 0) Fail("an error was logged");
 }
 
+void Playtest::LeaveAndReturn() {
+    run->SetPaused(true);
+    run->SetPaused(false);
+}
+
 void Playtest::DigestFrame() {
     const auto digest = [this](auto word) { hash = (hash ^ std::bit_cast<std::uint32_t>(word)) * kHashPrime; };
     const LevelManager& levels = GameManager::Instance().Levels();

@@ -45,6 +45,8 @@ public:
     void RunFrame();
     /// Lets the game run on by itself, in real time.
     void Linger(double seconds);
+    /// The player leaves the game and comes back at once, as by switching to another app.
+    void LeaveAndReturn();
 
     int LevelsPassed() const { return levelsPassed; }
     /// The one being played, or about to be.

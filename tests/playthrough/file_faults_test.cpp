@@ -75,7 +75,8 @@ struct ShortRun {
         : data(folder / "data"), diary(folder / "steps") {
         if (!std::filesystem::exists(data)) WriteWholeFile(data / "preferences.json", R"({"Money": 900})");
         std::filesystem::remove(diary);
-        std::vector<std::string> environment{"PELLORY_FILE_STEPS=" + diary.string()};
+        std::vector<std::string> environment{"PELLORY_FILE_STEPS=" + diary.string(),
+                                             "PELLORY_LEAVE_AFTER_EACH_LEVEL=1"};
         if (!faults.empty()) environment.push_back("PELLORY_FILE_FAULTS=" + faults);
         ChildProcess game(
             PlaytestCommand({"--data", data, "--levels", std::to_string(levels), "--settings",

@@ -81,11 +81,9 @@ void PreferenceStore::DeleteAll() {
     for (const auto& [key, entry] : entries) Edit(key).reset();
 }
 
-void PreferenceStore::NoteWrongKind(std::string_view key, std::string_view wanted) {
+void PreferenceStore::NoteUnusable(std::string_view key, std::string_view why) {
     if (!wronglyRead.emplace(key).second) return;
-    static constexpr const char* kKinds[]{"an integer", "a float", "a text"};
-    Log::Warning("The stored \"{}\" is {}, not {}: its default is used, and the file is kept aside", key,
-                 kKinds[Find(key)->index()], wanted);
+    Log::Warning("The stored \"{}\" {}: its default is used, and the file is kept aside", key, why);
     const std::lock_guard lock(mutex);
     keepsFound = true;
 }

@@ -30,9 +30,9 @@ public:
     /// The key's value, to be changed.
     std::optional<PreferenceValue>& Edit(std::string_view key);
     void DeleteAll();
-    /// A key was read as another kind than it holds: says so once for the key, and has the file as it was found
-    /// kept aside before it is next written.
-    void NoteWrongKind(std::string_view key, std::string_view wanted);
+    /// A key's value cannot be used (it was read as another kind than it holds, say): says so once for the key, and
+    /// has the file as it was found kept aside before it is next written.
+    void NoteUnusable(std::string_view key, std::string_view why);
 
 private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/run_static.h"
 #include "engine/storage/preference_store.h"
 
@@ -16,7 +18,10 @@ template <class Stored, class Fallback>
 Stored Get(std::string_view key, Fallback fallback, std::string_view kind) {
     const PreferenceValue* found = Store().Find(key);
     const Stored* value = std::get_if<Stored>(found);
-    if (found && !value && !std::is_same_v<Stored, std::string>) Store().NoteWrongKind(key, kind);
+    if (found && !value && !std::is_same_v<Stored, std::string>) {
+        static constexpr const char* kKinds[]{"an integer", "a float", "a text"};
+        Store().NoteUnusable(key, fmt::format("is {}, not {}", kKinds[found->index()], kind));
+    }
     return value ? *value : Stored(fallback);
 }
 
@@ -61,6 +66,10 @@ void Delete(std::string_view key) {
 
 void DeleteAll() {
     Store().DeleteAll();
+}
+
+void ReportUnusable(std::string_view key, std::string_view why) {
+    Store().NoteUnusable(key, why);
 }
 
 }  // namespace engine::Preferences

@@ -19,4 +19,8 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
+/// For a stored value that the caller cannot use (a negative count, say): says so once for the key, and has the
+/// file as it was found kept aside before it is next written. The value stays until it is set.
+void ReportUnusable(std::string_view key, std::string_view why);
+
 }  // namespace engine::Preferences
