@@ -22,8 +22,8 @@ constexpr const char* kStepNames[]{"Write", "Sync", "Rename", "Remove", "MakeFol
 /// For the tests of what survives a failing disk, variables that only this program reads:
 ///   PELLORY_FILE_FAULTS="FIRST[-[LAST]] kill|ERRNO" ends the process at the FIRST step that changes the disk, or
 ///     fails the steps FIRST to LAST (all from FIRST on when LAST is left out after the dash) with the errno;
-///   PELLORY_LEAVE_AFTER_EACH_LEVEL=1 has the player leave the game and come back after each level, which stores
-///     everything at once;
+///   PELLORY_LEAVE_AFTER_EACH_LEVEL=1 has the player leave the game and come back after each level, before it is
+///     reported, which stores everything at once;
 ///   PELLORY_FILE_STEPS=FILE appends one line for each step to FILE: "NUMBER STEP PATH", then " kill" or " failed"
 ///     when the step was not let go; and FILE.stored holds what the last replacement of preferences.json that was
 ///     let go stored.
@@ -121,9 +121,10 @@ int Run(int argc, char** argv) {
     if (SetFileFaultsFromEnvironment()) options.expectedErrors = kFileFailures;
 
     Playtest test(options);
-    test.LevelPassed.Subscribe(&test, Print);
+    // Leaving stores everything, so a level that is reported is on the disk.
     if (std::getenv("PELLORY_LEAVE_AFTER_EACH_LEVEL"))
         test.LevelPassed.Subscribe(&test, [&](const LevelReport&) { test.LeaveAndReturn(); });
+    test.LevelPassed.Subscribe(&test, Print);
     try {
         while (test.LevelsPassed() < levels) test.Step();
         test.Linger(linger);

@@ -173,6 +173,8 @@ TEST_P(FileFaults, AKillAtAnyStepLosesNothingThatWasStored) {
         const json stored = StoredIn(run.data);
         const json lastStored = run.LastStored().empty() ? json{{"Money", 900}} : run.LastStored();
         EXPECT_EQ(stored, lastStored);
+        // A level is reported once it is stored.
+        EXPECT_GE(stored.value("TotalLevelCount", 0), run.reports);
         EXPECT_GE(stored.value("Money", 0) + PaidIntoRooms(stored), 900);
         const std::map<std::filesystem::path, int> appended = AppendedEvents(run.steps);
         for (const auto& [file, count] : appended) EXPECT_GE(LinesIn(file), count) << file;
