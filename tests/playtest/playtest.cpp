@@ -131,8 +131,10 @@ void Playtest::Linger(double seconds) {
 }
 
 void Playtest::LeaveAndReturn() {
+    run->SetFocused(false);
     run->SetPaused(true);
     run->SetPaused(false);
+    run->SetFocused(true);
 }
 
 void Playtest::DigestFrame() {
