@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/random.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"
 #include "tests/support/test_run.h"
 
@@ -110,6 +111,86 @@ TEST(Preferences, ARepairThatCannotBeWrittenLosesNothing) {
     run.Restart();
     run.Restart();
     EXPECT_EQ(GetInt("money"), 340);
+}
+
+TEST(Preferences, ADamagedOrBlockedCopyIsSetAsideAndStoringGoesOn) {
+    for (const bool isFolder : {false, true}) {
+        TestRun run;
+        const std::filesystem::path folder = run.DataFolder();
+        run.Quit();
+        WriteWholeFile(folder / "preferences.json", "{");
+        if (isFolder) {
+            std::filesystem::create_directories(folder / "preferences.json.bak/x");
+        } else {
+            WriteWholeFile(folder / "preferences.json.bak", "junk");
+        }
+        ExpectLoggedError("preferences.json is damaged");
+        ExpectLoggedError("preferences.json.bak is damaged");
+
+        run.Restart();
+        SetInt("money", 12);
+        run.Restart();
+
+        EXPECT_EQ(GetInt("money"), 12);
+        EXPECT_EQ(ReadWholeFile(folder / "preferences.json.damaged"), "{");
+        EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.bak.damaged"));
+        EXPECT_EQ(ReadWholeFile(folder / "preferences.json.bak.damaged"), isFolder ? "" : "junk");
+        EXPECT_THAT(ReadWholeFile(folder / "preferences.json.bak"), HasSubstr(R"("money": 12)"));
+    }
+}
+
+TEST(Preferences, AValueOfTheWrongKindIsReportedOnceAndTheFileKeptAsFound) {
+    for (const char* stored : {R"("12")", "1.5", R"("garbage")", "1e308"}) {
+        SCOPED_TRACE(stored);
+        const std::string found = fmt::format(R"({{"count": {}, "money": 5}})", stored);
+        TestRun run({.preferences = found});
+        const int warnings = CountLogged("\"count\"");
+        EXPECT_EQ(GetInt("count", 3), 3);
+        EXPECT_EQ(GetInt("count", 3), 3);
+        EXPECT_EQ(CountLogged("\"count\""), warnings + 1);
+
+        SetInt("money", 6);
+        run.Restart();
+        EXPECT_EQ(ReadWholeFile(run.DataFolder() / "preferences.json.damaged"), found);
+        EXPECT_EQ(GetInt("money"), 6);
+    }
+}
+
+/// Opens the folder and stores its values again, with the process ending at the step'th change of the disk.
+[[noreturn]] void StoreUntilStep(const std::filesystem::path& folder, int step) {
+    int taken = 0;
+    SetFileFaults([&](FileStep, const std::filesystem::path&) {
+        if (++taken == step) std::raise(SIGKILL);
+        return 0;
+    });
+    PreferenceStore store;
+    store.Open(folder);
+    store.Flush();
+    _exit(taken < step ? 3 : 0);
+}
+
+TEST(Preferences, ARepairKilledAtAnyStepLosesNothing) {
+    AllowLoggedError("is damaged");
+    const TempFolder folder;
+    const std::string good = R"({"money": 340})";
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        WriteWholeFile(folder.Path() / "preferences.json", "{\"money\": 3");
+        WriteWholeFile(folder.Path() / "preferences.json.bak", good);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) StoreUntilStep(folder.Path(), step);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        const PreferenceValues values = PreferenceFile(folder.Path()).Load();
+        EXPECT_EQ(values.contains("money") ? std::get<int>(values.at("money")) : 0, 340);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename() != "preferences.json.bak") std::filesystem::remove(entry.path());
+        }
+        if (WIFEXITED(status)) break;
+        ASSERT_LT(step, 20);
+    }
 }
 
 TEST(Preferences, AFolderServesOneRunAtATime) {

@@ -23,6 +23,19 @@ TEST(StoredMoney, StaysBetweenZeroAndTheLargestInt) {
     }
 }
 
+TEST(StoredPosition, ANegativeLevelCountIsReportedOnceAndTheFileKeptAsFound) {
+    const std::string found = R"({"TotalLevelCount": -5})";
+    TestRun run({.preferences = found});
+    EXPECT_EQ(LevelSaveData::GetTotalLevelCount(), 0);
+    EXPECT_EQ(LevelSaveData::GetTotalLevelCount(), 0);
+    EXPECT_EQ(CountLogged("\"TotalLevelCount\" is a negative count"), 1);
+
+    LevelSaveData::SetTotalLevelCount(2);
+    run.Restart();
+    EXPECT_EQ(ReadWholeFile(run.DataFolder() / "preferences.json.damaged"), found);
+    EXPECT_EQ(LevelSaveData::GetTotalLevelCount(), 2);
+}
+
 TEST(StoredPosition, GoesBackTwoAndIntoTheLoopBeforeFromItsStart) {
     TestRun run;
     struct Case {

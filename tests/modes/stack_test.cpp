@@ -322,15 +322,26 @@ TEST(StoredCakes, DamageIsLoggedAndUnknownNumbersAreSkipped) {
     }
 }
 
-TEST(StoredRings, DamageIsLoggedUntilTheyAreCleared) {
+TEST(StoredStacks, ADamagedTextIsLoggedOnceKeptAsideAndReplacedByAnEmptyList) {
     TestRun run({.gameContent = false});
+    AllowLoggedError("LoadCollectedCakes Fail ");
     AllowLoggedError("LoadCollectedRings Fail ");
+    engine::Preferences::SetString("CakeStates", "[{");
+    engine::Preferences::SetString("CakeStates.damaged", "kept from before");
     engine::Preferences::SetString("RingStates", R"([{"isShiny":3}])");
-    EXPECT_THAT(RingSaveData::LoadCollectedRings(), testing::IsEmpty());
-    EXPECT_EQ(CountLogged(R"(LoadCollectedRings Fail [{"isShiny":3}])"), 1);
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_THAT(CakeSaveData::LoadCollectedCakes(), testing::IsEmpty());
+        EXPECT_THAT(RingSaveData::LoadCollectedRings(), testing::IsEmpty());
+        run.Restart();
+    }
 
-    RingSaveData::ClearRingSaveData();
+    EXPECT_EQ(CountLogged("LoadCollectedCakes Fail [{"), 1);
+    EXPECT_EQ(CountLogged(R"(LoadCollectedRings Fail [{"isShiny":3}])"), 1);
+    EXPECT_EQ(engine::Preferences::GetString("CakeStates"), "[]");
     EXPECT_EQ(engine::Preferences::GetString("RingStates"), "[]");
+    EXPECT_EQ(engine::Preferences::GetString("CakeStates.damaged"), "kept from before");
+    EXPECT_EQ(engine::Preferences::GetString("CakeStates.damaged-2"), "[{");
+    EXPECT_EQ(engine::Preferences::GetString("RingStates.damaged"), R"([{"isShiny":3}])");
 }
 
 TEST(StoredCakes, AreClearedWhenTheLoopEnds) {

@@ -46,7 +46,7 @@ Playtest::Playtest(Options playtestOptions)
           errors += level == engine::LogLevel::Error && std::ranges::none_of(options.expectedErrors, isIn);
       }),
       hash(kHashStart) {
-    if (options.run.dataFolder.empty()) options.run.dataFolder = scratch.Path();
+    if (options.run.dataFolder.empty()) options.run.dataFolder = scratch.emplace().Path();
     host.screenSize = options.run.screenSize;
     host.density = host.screenSize.x / kScreenInches;
     if (options.draws || !options.shotsFolder.empty()) display.emplace();
@@ -130,6 +130,13 @@ void Playtest::Linger(double seconds) {
         run->RunFrame();
     }
     if (errors > 0) Fail("an error was logged");
+}
+
+void Playtest::LeaveAndReturn() {
+    run->SetFocused(false);
+    run->SetPaused(true);
+    run->SetPaused(false);
+    run->SetFocused(true);
 }
 
 void Playtest::DigestFrame() {

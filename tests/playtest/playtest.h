@@ -45,6 +45,8 @@ public:
     void RunFrame();
     /// Lets the game run on by itself, in real time.
     void Linger(double seconds);
+    /// The player leaves the game and comes back at once, as by switching to another app.
+    void LeaveAndReturn();
 
     int LevelsPassed() const { return levelsPassed; }
     /// The one being played, or about to be.
@@ -65,7 +67,7 @@ private:
     [[noreturn]] void Fail(std::string_view what) const;
 
     Options options;
-    TempFolder scratch;
+    std::optional<TempFolder> scratch;  ///< The data folder, when none is given.
     std::atomic<int> errors = 0;
     engine::LogListener errorCounter;
     engine::SteppedHost host;

@@ -65,13 +65,27 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
-class EachKeyInTurn : public testing::TestWithParam<Damage> {};
+/// The keys are shared out among this many cases of each damage, so that they run side by side.
+constexpr int kKeyShares = 4;
+
+class EachKeyInTurn : public testing::TestWithParam<std::tuple<Damage, int>> {};
+
+/// Moments drawn from PELLORY_TEST_SEED, or from a new seed that is printed, so that a failure can be played again.
+std::uint32_t SeedOfThisRun() {
+    const char* given = std::getenv("PELLORY_TEST_SEED");
+    const std::uint32_t seed = given ? static_cast<std::uint32_t>(std::stoul(given)) : std::random_device()();
+    std::printf("The moments are drawn with PELLORY_TEST_SEED=%u\n", seed);
+    testing::Test::RecordProperty("PELLORY_TEST_SEED", std::to_string(seed));
+    return seed;
+}
 
 }  // namespace
 
 TEST(StoredProgress, KilledAtRandomMomentsTheGameStartsAgainAndNeverGoesBack) {
     const TempFolder data;
-    std::random_device random;
+    const std::uint32_t seed = SeedOfThisRun();
+    SCOPED_TRACE(testing::Message() << "PELLORY_TEST_SEED=" << seed);
+    std::mt19937 random(seed);
     int storedLevels = 0;
     // On a slow disk it may take more lives until one is long enough to store anything.
     for (int life = 0; life < (storedLevels > 0 ? 12 : 100); ++life) {
@@ -113,11 +127,14 @@ TEST_P(EachKeyInTurn, TheGameStartsAndALevelCanBeFinished) {
     std::set<std::string> keys(kOtherKeys.begin(), kOtherKeys.end());
     for (const auto& entry : healthy.items()) keys.insert(entry.key());
 
+    const auto& [damage, share] = GetParam();
+    int index = 0;
     for (const std::string& key : keys) {
+        if (index++ % kKeyShares != share) continue;
         json damaged = healthy;
         damaged["Loop"] = 1;
         damaged["MiniGame"] = LevelThatReads(key);
-        damaged[key] = GetParam().value;
+        damaged[key] = damage.value;
         const TempFolder own;
         WriteWholeFile(own.Path() / "preferences.json", damaged.dump());
 
@@ -129,6 +146,10 @@ TEST_P(EachKeyInTurn, TheGameStartsAndALevelCanBeFinished) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(StoredProgress, EachKeyInTurn,
-                         testing::Values(Damage{"Garbage", "[{\"ID\":\u0001 ?"}, Damage{"AFraction", 0.5},
-                                         Damage{"Negative", -7}, Damage{"Huge", std::numeric_limits<int>::max()}),
-                         testing::PrintToStringParamName());
+                         testing::Combine(testing::Values(Damage{"Garbage", "[{\"ID\":\u0001 ?"},
+                                                          Damage{"AFraction", 0.5}, Damage{"Negative", -7},
+                                                          Damage{"Huge", std::numeric_limits<int>::max()}),
+                                          testing::Range(0, kKeyShares)),
+                         [](const testing::TestParamInfo<EachKeyInTurn::ParamType>& named) {
+                             return std::get<0>(named.param).name + "Share" + std::to_string(std::get<1>(named.param));
+                         });

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <ranges>
+#include <utility>
 
 #include "analytics/core/constants.h"
 #include "analytics/core/quenfel_logs.h"
@@ -52,7 +53,8 @@ FileSystemEventCacher::FileSystemEventCacher(const Path& dataFolder, std::string
     for (const std::string& line : ClearTheWay({})) QuenfelLogs::Warning(line, TAG);
     try {
         engine::MakeFolders(ROOT_DIR);
-    } catch (const std::system_error&) {  // shows at the first append
+    } catch (const std::system_error&) {
+        // A folder that can't be made shows at the first append.
     }
     FetchCachedFiles();
     SetCurrentEventCacheFilePath();
@@ -163,10 +165,13 @@ void FileSystemEventCacher::CacheEvent(const Json& event) {
     // A failed append may have left half a line, which would spoil the next one.
     const bool startsNewFile = ++_eventCountInFile > _maxEventCountInFile || !failure.empty();
     if (startsNewFile) SetCurrentEventCacheFilePath();
+    // A full or read-only disk fails every append: it is said once, and again once it has passed and comes back.
+    const bool wasFailing = std::exchange(isFailing, !failure.empty());
     guard.unlock();
 
     for (const std::string& clearing : cleared) QuenfelLogs::Warning(clearing, TAG);
-    if (!failure.empty()) QuenfelLogs::Error("Couldn't cache event: " + failure, TAG);
+    if (!failure.empty() && !wasFailing) QuenfelLogs::Error("Couldn't cache event: " + failure, TAG);
+    if (failure.empty() && wasFailing) QuenfelLogs::Info("Caching events again", TAG);
     if (startsNewFile) QuenfelLogs::Info(kNameUpdated, TAG);
 }
 

@@ -58,6 +58,7 @@ private:
     int _maxEventCountInFile = 10;
     int _eventCountInFile = 0;
     std::int64_t lastFileNumber = 0;
+    bool isFailing = false;  ///< The last append failed; the next failure is not reported again.
     Path _currentEventCacheFilePath;
     std::vector<Path> _cachedFiles;
 };

@@ -114,11 +114,16 @@ void MakeFolders(const fs::path& folder) {
     if (error) Fail("make", folder, error.value());
 }
 
-fs::path SetFileAside(const fs::path& file) {
+fs::path AsideName(const fs::path& file) {
     fs::path aside = file.string() + ".damaged";
     std::error_code error;
     for (int number = 2; fs::exists(aside, error) || fs::is_symlink(aside, error); ++number)
         aside = fmt::format("{}.damaged-{}", file.string(), number);
+    return aside;
+}
+
+fs::path SetFileAside(const fs::path& file) {
+    const fs::path aside = AsideName(file);
     RenameFile(file, aside);
     return aside;
 }

@@ -45,7 +45,10 @@ void RemoveFile(const std::filesystem::path& file);
 /// Makes the folder and those above it.
 void MakeFolders(const std::filesystem::path& folder);
 
-/// Renames a damaged file to NAME.damaged (NAME.damaged-2 when that is taken, and so on), and returns the new path.
+/// Where a damaged file goes: NAME.damaged, or NAME.damaged-2 when that is taken, and so on.
+std::filesystem::path AsideName(const std::filesystem::path& file);
+
+/// Renames a damaged file (or folder) to its AsideName, and returns the new path.
 std::filesystem::path SetFileAside(const std::filesystem::path& file);
 
 }  // namespace engine

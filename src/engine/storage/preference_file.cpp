@@ -48,14 +48,17 @@ std::optional<PreferenceValue> ParseValue(const Json& value) {
     return static_cast<int>(number);
 }
 
-/// Nothing for a file that cannot be read or is not a flat object of numbers and texts. A missing one is empty.
-std::optional<PreferenceValues> ReadValues(const std::filesystem::path& file) {
-    Json root;
-    try {
-        root = Json::parse(ReadFile(file).value_or("{}"), nullptr, false);
-    } catch (const std::system_error&) {
-        return std::nullopt;
-    }
+/// What a file of preferences was found to hold.
+struct Found {
+    std::optional<std::string> text;         ///< Nothing for a missing file.
+    std::optional<PreferenceValues> values;  ///< Nothing for a missing or damaged one.
+
+    bool IsDamaged() const { return text && !values; }
+};
+
+/// Values only from a flat object of numbers and texts.
+std::optional<PreferenceValues> Parse(const std::string& text) {
+    const Json root = Json::parse(text, nullptr, false);
     if (!root.is_object()) return std::nullopt;
     PreferenceValues values;
     for (const auto& [key, member] : root.items()) {
@@ -66,12 +69,28 @@ std::optional<PreferenceValues> ReadValues(const std::filesystem::path& file) {
     return values;
 }
 
+/// A file that cannot be read, a folder among them, counts as damaged.
+Found Read(const std::filesystem::path& file) {
+    Found found;
+    try {
+        found.text = ReadFile(file);
+    } catch (const std::system_error&) {
+        found.text.emplace();
+        return found;
+    }
+    if (found.text) found.values = Parse(*found.text);
+    return found;
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& folder)
     : file(folder / "preferences.json"), spare(folder / "preferences.json.bak") {
-    std::error_code reportedBySave;
-    std::filesystem::create_directories(folder, reportedBySave);
+    try {
+        MakeFolders(folder);
+    } catch (const std::system_error&) {
+        // Reported by the first Save.
+    }
     lockedFolder.emplace(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lockedFolder->IsOpen() && flock(lockedFolder->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error(fmt::format("{}: the data folder is in use by another process", folder.string()));
@@ -79,26 +98,44 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& folder)
 }
 
 PreferenceValues PreferenceFile::Load() {
-    const std::optional<PreferenceValues> values = ReadValues(file);
-    const PreferenceValues spareValues = ReadValues(spare).value_or(PreferenceValues{});
-    isDamaged = !values;
-    needsRepair = values != spareValues;
+    const Found main = Read(file);
+    const Found copy = Read(spare);
+    isDamaged = main.IsDamaged();
+    isSpareDamaged = copy.IsDamaged();
+    const bool usesCopy = !main.values && copy.values;
+    found = usesCopy ? copy.text : main.values ? main.text : std::nullopt;
+    // A repair renames the damaged file aside once its successor is the copy, so a file that is missing while the
+    // copy can be read is a repair that was cut short, not a fresh start.
+    needsRepair = main.values != copy.values || isDamaged || isSpareDamaged;
     if (isDamaged) {
         Log::Error("{} is damaged: setting it aside and {}", file.string(),
-                   spareValues.empty() ? "starting afresh" : "using the last good copy");
+                   usesCopy ? "using the last good copy" : "starting afresh");
+    } else if (usesCopy) {
+        Log::Warning("{} is missing: using the last good copy", file.string());
     }
-    return values.value_or(spareValues);
+    if (isSpareDamaged) Log::Error("{} is damaged: setting it aside", spare.string());
+    return usesCopy ? *copy.values : main.values.value_or(PreferenceValues{});
 }
 
-void PreferenceFile::Save(const PreferenceValues& values) {
+void PreferenceFile::Save(const PreferenceValues& values, bool keepFound) {
     const std::string text = Format(values);
-    if (isDamaged && std::filesystem::exists(file)) {
-        // A missing file means a fresh start, so the damaged one stays until its successor is safely on the disk.
-        ReplaceFile(spare, text);
-        SetFileAside(file);
-        RenameFile(spare, file);
+    if (keepFound && found) {
+        ReplaceFile(AsideName(file), *found);
+        found.reset();
     }
-    isDamaged = false;
+    if (isSpareDamaged) {
+        // Whatever can be read is in the file; the copy is made anew below.
+        if (std::filesystem::exists(std::filesystem::symlink_status(spare))) SetFileAside(spare);
+        isSpareDamaged = false;
+    }
+    if (isDamaged) {
+        // The good copy is written first, so that at every instant the file or its copy can be read.
+        if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
+            ReplaceFile(spare, text);
+            SetFileAside(file);
+        }
+        isDamaged = false;
+    }
     ReplaceFile(file, text);
     ReplaceFile(spare, text);
 }

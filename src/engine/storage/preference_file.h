@@ -19,18 +19,20 @@ public:
     /// Throws when another process has the folder.
     explicit PreferenceFile(const std::filesystem::path& folder);
 
-    /// The spare copy's values when the file is damaged.
+    /// The spare copy's values when the file is damaged or missing.
     PreferenceValues Load();
     /// Whether the file and its copy were found to differ, which a Save mends.
     bool NeedsRepair() const { return needsRepair; }
-    /// Throws a std::system_error on failure.
-    void Save(const PreferenceValues& values);
+    /// Throws a std::system_error on failure. With `keepFound`, first keeps a copy of the file as Load found it.
+    void Save(const PreferenceValues& values, bool keepFound = false);
 
 private:
     std::filesystem::path file;
     std::filesystem::path spare;
     std::optional<FileDescriptor> lockedFolder;
+    std::optional<std::string> found;  ///< The text that Load took its values from, until it is kept.
     bool isDamaged = false;
+    bool isSpareDamaged = false;
     bool needsRepair = false;
 };
 

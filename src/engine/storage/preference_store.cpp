@@ -81,6 +81,13 @@ void PreferenceStore::DeleteAll() {
     for (const auto& [key, entry] : entries) Edit(key).reset();
 }
 
+void PreferenceStore::NoteUnusable(std::string_view key, std::string_view why) {
+    if (!wronglyRead.emplace(key).second) return;
+    Log::Warning("The stored \"{}\" {}: its default is used, and the file is kept aside", key, why);
+    const std::lock_guard lock(mutex);
+    keepsFound = true;
+}
+
 void PreferenceStore::WriteUntilClosed() {
     std::unique_lock lock(mutex);
     const auto isUrgent = [&] { return isFlushing || isClosing; };
@@ -92,10 +99,14 @@ void PreferenceStore::WriteUntilClosed() {
         const bool answersFlush = isFlushing;
         if (std::exchange(hasUnsaved, false)) {
             const PreferenceValues values = CommittedValues();
+            const bool keepFound = std::exchange(keepsFound, false);
             lock.unlock();
-            TrySave(values);
+            TrySave(values, keepFound);
             lock.lock();
-            if (isFailing) hasUnsaved = true;
+            if (isFailing) {
+                hasUnsaved = true;
+                keepsFound = keepsFound || keepFound;
+            }
         }
         if (answersFlush) {
             isFlushing = false;
@@ -112,9 +123,9 @@ PreferenceValues PreferenceStore::CommittedValues() const {
     return values;
 }
 
-void PreferenceStore::TrySave(const PreferenceValues& values) {
+void PreferenceStore::TrySave(const PreferenceValues& values, bool keepFound) {
     try {
-        file->Save(values);
+        file->Save(values, keepFound);
         isFailing = false;
     } catch (const std::system_error& error) {
         if (!isFailing) Log::Error("The preferences could not be stored, and will be tried again: {}", error.what());

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     /// The key's value, to be changed.
     std::optional<PreferenceValue>& Edit(std::string_view key);
     void DeleteAll();
+    /// A key's value cannot be used (it was read as another kind than it holds, say): says so once for the key, and
+    /// has the file as it was found kept aside before it is next written.
+    void NoteUnusable(std::string_view key, std::string_view why);
 
 private:
     struct Entry {
@@ -39,10 +43,11 @@ private:
 
     void WriteUntilClosed();
     PreferenceValues CommittedValues() const;
-    void TrySave(const PreferenceValues& values);
+    void TrySave(const PreferenceValues& values, bool keepFound);
 
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<Entry*> edited;
+    std::set<std::string, std::less<>> wronglyRead;
 
     std::optional<PreferenceFile> file;
     std::thread writer;
@@ -53,6 +58,7 @@ private:
     bool hasUnsaved = false;
     bool isFlushing = false;
     bool isClosing = false;
+    bool keepsFound = false;
 };
 
 }  // namespace engine

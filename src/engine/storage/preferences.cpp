@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/run_static.h"
 #include "engine/storage/preference_store.h"
 
@@ -10,24 +12,31 @@ PreferenceStore& Store() {
     return RunSingleton<PreferenceStore>();
 }
 
+/// A number stored as another kind is reported. A text is not: the game's stand-in for a store shared with other
+/// apps reads its keys as texts, and they may be the game's own numbers.
 template <class Stored, class Fallback>
-Stored Get(std::string_view key, Fallback fallback) {
-    const Stored* value = std::get_if<Stored>(Store().Find(key));
+Stored Get(std::string_view key, Fallback fallback, std::string_view kind) {
+    const PreferenceValue* found = Store().Find(key);
+    const Stored* value = std::get_if<Stored>(found);
+    if (found && !value && !std::is_same_v<Stored, std::string>) {
+        static constexpr const char* kKinds[]{"an integer", "a float", "a text"};
+        Store().NoteUnusable(key, fmt::format("is {}, not {}", kKinds[found->index()], kind));
+    }
     return value ? *value : Stored(fallback);
 }
 
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    return Get<int>(key, fallback);
+    return Get<int>(key, fallback, "an integer");
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    return Get<float>(key, fallback);
+    return Get<float>(key, fallback, "a float");
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    return Get<std::string>(key, fallback);
+    return Get<std::string>(key, fallback, "a text");
 }
 
 bool Has(std::string_view key) {
@@ -57,6 +66,10 @@ void Delete(std::string_view key) {
 
 void DeleteAll() {
     Store().DeleteAll();
+}
+
+void ReportUnusable(std::string_view key, std::string_view why) {
+    Store().NoteUnusable(key, why);
 }
 
 }  // namespace engine::Preferences

@@ -59,7 +59,13 @@ std::vector<Data> Load(std::string_view key, std::string_view operation) {
     try {
         return Parse<Data>(text);
     } catch (const Json::exception&) {
+        // Said once: the text is kept aside, and the empty list it reads as takes its place.
         engine::Log::Error("{} Fail {}", operation, text);
+        std::string aside = fmt::format("{}.damaged", key);
+        for (int number = 2; engine::Preferences::Has(aside); ++number)
+            aside = fmt::format("{}.damaged-{}", key, number);
+        engine::Preferences::SetString(aside, text);
+        engine::Preferences::SetString(key, "[]");
         return {};
     }
 }

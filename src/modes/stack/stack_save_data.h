@@ -31,7 +31,8 @@ public:
     static constexpr std::string_view CakeStates = "CakeStates";
 
     static void SaveCollectedCakes(const std::vector<CakeData>& cakeStates);
-    /// A damaged text is logged and read as empty. A record whose numbers name nothing is skipped.
+    /// A damaged text is logged, kept aside under KEY.damaged (KEY.damaged-2, …) and replaced by an empty list. A
+    /// record whose numbers name nothing is skipped.
     static std::vector<CakeData> LoadCollectedCakes();
     static void ClearCakeSaveData() { SaveCollectedCakes({}); }
 };
