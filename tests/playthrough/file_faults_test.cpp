@@ -218,11 +218,18 @@ TEST_P(FileFaults, AFailedStepIsReportedAndStoredAgain) {
 INSTANTIATE_TEST_SUITE_P(Shard, FileFaults, testing::Range(0, kShards));
 
 TEST(FileFaultsRun, AFullOrReadOnlyDiskIsReportedOnceAndStoredOnAgainOnceItIsBack) {
-    const long half = static_cast<long>(Undisturbed().steps.size()) / 2;
+    // The disk comes back soon after the first store of the preferences. A window of a fixed share of the steps would
+    // make the test depend on the machine's speed: the preferences are also stored every second, so a run faster than
+    // the undisturbed one takes fewer steps, and could have all its stores within the window.
+    const std::vector<Step>& undisturbed = Undisturbed().steps;
+    const auto firstStore =
+        std::ranges::find_if(undisturbed, [](const Step& step) { return step.file.filename() == "preferences.json"; });
+    ASSERT_NE(firstStore, undisturbed.end());
+    const long last = std::min(firstStore->number + 2, static_cast<long>(undisturbed.size()) / 2);
     for (const int reason : {kNoSpace, kReadOnly}) {
         SCOPED_TRACE(std::strerror(reason));
         const TempFolder folder;
-        const ShortRun run(folder.Path(), fmt::format("1-{} {}", half, reason));
+        const ShortRun run(folder.Path(), fmt::format("1-{} {}", last, reason));
         ASSERT_EQ(run.status, 0) << run.log;
         EXPECT_EQ(run.reports, 3);
         const int preferences = run.Count("The preferences could not be stored");
