@@ -50,7 +50,8 @@ GameSetup RoadWith(LevelMode mode, const std::vector<Thing>& things, double fram
 /// A started level of one straight stage.
 struct StackRun : GameFixture {
     StackRun(LevelMode mode, const std::vector<Thing>& things, double framesPerSecond = 60)
-        : GameFixture(RoadWith(mode, things, framesPerSecond)) {
+        : GameFixture(RoadWith(mode, things, framesPerSecond)),
+          hands(mode == LevelMode::CakeStack ? "CakeHands" : "RingHands") {
         Play();
     }
 
@@ -58,8 +59,10 @@ struct StackRun : GameFixture {
     std::string Text(std::string_view path) const {
         return Bride().Owner().FindChild(path)->Get<engine::WorldText>().text;
     }
-    std::string Tag() const { return Text("Hands/Tag/Text"); }
-    std::string Earned() const { return Text("Hands/Earned"); }
+    std::string Tag() const { return Text(hands + "/Tag/Text"); }
+    std::string Earned() const { return Text(hands + "/Earned"); }
+
+    std::string hands;  ///< Each mode's own.
 
     /// The names of the parts that the first piece shows.
     template <class Item>

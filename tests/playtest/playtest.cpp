@@ -28,6 +28,9 @@ constexpr float kScreenInches = 2.7f;
 constexpr double kLongestStandstill = 120;
 constexpr double kSecondsForAScreenToSettle = 0.7;
 constexpr double kSecondsBetweenShots = 3;
+/// A level's ending (the catch, the kiss, the merged cake) is over before the next finish panel: it gets a shot of its
+/// own.
+constexpr double kSecondsIntoAnEnding = 0.6;
 
 // FNV-1a, a word at a time.
 constexpr std::uint64_t kHashStart = 0xCBF29CE484222325;
@@ -59,6 +62,9 @@ Playtest::Playtest(Options playtestOptions)
     GameManager& game = GameManager::Instance();
     game.OnGameStateChanged.Subscribe(this, &Playtest::OnStateChanged);
     game.OnPlayerCurrenyChanged.Subscribe(this, [this](int, engine::Transform&) { NoteProgress(); });
+    game.Levels().OnLevelFinished.Subscribe(this, [this](Level&, bool, bool) {
+        nextShot = std::min(nextShot, PreciseUnscaledNow() + kSecondsIntoAnEnding);
+    });
     game.Levels().OnMiniGameFinished.Subscribe(this, [this] {
         current.money = PlayerSaveData::GetMoney();
         NoteProgress();
