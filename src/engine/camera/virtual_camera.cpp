@@ -14,6 +14,11 @@ float ShareMadeUp(float dampingTime, float seconds) {
     return dampingTime > 0 ? 1 - std::pow(kLagLeft, seconds / dampingTime) : 1;
 }
 
+/// What lies beyond the zone of this half width about 0.
+float Beyond(float distance, float zone) {
+    return distance > zone ? distance - zone : distance < -zone ? distance + zone : 0;
+}
+
 Quat HeadingOf(const Object& object) {
     return LookRotation(Flat(object.Forward()));
 }
@@ -22,7 +27,7 @@ Quat HeadingOf(const Object& object) {
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping,
-                  fieldOfView, clearBehind);
+                  deadZone, fieldOfView, clearBehind);
 }
 
 void VirtualCamera::OnEnable() {
@@ -67,7 +72,9 @@ void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
     }
 
     Vec3 step = glm::conjugate(heading) * (target.Position() - anchor);
-    for (int axis = 0; axis < Vec3::length(); ++axis) step[axis] *= ShareMadeUp(damping[axis], seconds);
+    for (int axis = 0; axis < Vec3::length(); ++axis) {
+        step[axis] = Beyond(step[axis], deadZone[axis]) * ShareMadeUp(damping[axis], seconds);
+    }
     anchor += heading * step;
 }
 
