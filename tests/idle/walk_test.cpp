@@ -71,7 +71,8 @@ TEST(IdleWalk, AClosedOfferGivesWalkingOnlyDuringAVisit) {
 
 TEST(MoneyPile, HasOneStackFewerThanThePaymentsAndShowsAtMostItsLimit) {
     IdleVisit visit;
-    for (auto [money, stacks] : {std::pair{70, 0}, {71, 1}, {700, 9}, {5000, 71}, {2'000'000'000, 300}, {0, 0}}) {
+    for (auto [money, stacks] :
+         {std::pair{70, 0}, {71, 1}, {700, 9}, {5000, 71}, {10'000, 142}, {2'000'000'000, 150}, {0, 0}}) {
         visit.Walker().AddRewardedMoney(money - visit.Money());
         EXPECT_EQ(StacksIn(visit, "MoneyPile"), stacks) << money;
     }
@@ -89,15 +90,15 @@ TEST(MoneyPile, LosesAStackWithEveryPaymentUntilTheLastOne) {
 }
 
 TEST(MoneyPile, ALargerPileThanItShowsStaysFullUntilThePaymentsReachWhatItShows) {
-    IdleVisit visit({.money = 70 * 305 + 1});
+    IdleVisit visit({.money = 70 * 155 + 1});
     visit.StandOn(visit.Room(2), 0.3);
     const int left = (visit.Money() + 69) / 70 - 1;
-    ASSERT_TRUE(left < 305 && left >= 300) << left;
-    EXPECT_EQ(StacksIn(visit, "MoneyPile"), 300);
+    ASSERT_TRUE(left < 155 && left >= 150) << left;
+    EXPECT_EQ(StacksIn(visit, "MoneyPile"), 150);
 
     visit.StandOn(visit.Room(2), 1.5);
     const int later = (visit.Money() + 69) / 70 - 1;
-    ASSERT_LT(later, 300);
+    ASSERT_LT(later, 150);
     EXPECT_EQ(StacksIn(visit, "MoneyPile"), later);
 }
 

@@ -31,7 +31,7 @@ private:
     int MaxYCount = 10;          ///< Stacks to a column.
     float PerStackScale = 0.2f;  ///< The spacing of stacks, upward and forward.
     /// The most stacks shown. A larger pile shows this many until the payments have brought it down to them.
-    int maxStackCount = 300;
+    int maxStackCount = 150;
 
     int stackCount = 0;
     std::vector<engine::Ref<engine::Object>> stacks;
