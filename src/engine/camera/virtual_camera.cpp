@@ -26,8 +26,8 @@ Quat HeadingOf(const Object& object) {
 }  // namespace
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
-    ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping,
-                  deadZone, fieldOfView, clearBehind);
+    ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping, deadZone,
+                  fieldOfView, clearBehind);
 }
 
 void VirtualCamera::OnEnable() {
