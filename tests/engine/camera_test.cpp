@@ -67,7 +67,7 @@ TEST_F(CameraTest, LagsBehindItsTargetButSnapsToANewOne) {
     EXPECT_TRUE(IsNear(Eye(), {92, 5, 0}));
 }
 
-TEST_F(CameraTest, ADeadZoneKeepsTheCameraStillUntilTheTargetLeavesIt) {
+TEST_F(CameraTest, ADeadZoneKeepsTheCameraStillUntilTheTargetLeavesItAndBringsItBackWithIt) {
     chase.damping = {};
     chase.deadZone = {2, 0, 0};
     run.Step();
@@ -82,6 +82,10 @@ TEST_F(CameraTest, ADeadZoneKeepsTheCameraStillUntilTheTargetLeavesIt) {
     runner.SetPosition({-5, 0, 3});
     run.Step();
     EXPECT_TRUE(IsNear(Eye(), start + Vec3(-3, 0, 3)));
+
+    runner.SetPosition({1, 0, 3});
+    run.Step();
+    EXPECT_TRUE(IsNear(Eye(), start + Vec3(0, 0, 3)));
 }
 
 TEST_F(CameraTest, TheBindingSaysWhichWayTheOffsetPoints) {

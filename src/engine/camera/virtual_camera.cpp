@@ -63,7 +63,7 @@ void VirtualCamera::Track(float seconds, bool isLive) {
 
 void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
     if (std::exchange(snaps, false)) {
-        anchor = target.Position();
+        anchor = home = target.Position();
         heading = binding == Binding::World ? Quat() : HeadingOf(target);
         return;
     }
@@ -71,10 +71,10 @@ void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
         heading = Slerp(heading, HeadingOf(target), ShareMadeUp(turnDamping, seconds));
     }
 
-    Vec3 step = glm::conjugate(heading) * (target.Position() - anchor);
-    for (int axis = 0; axis < Vec3::length(); ++axis) {
-        step[axis] = Beyond(step[axis], deadZone[axis]) * ShareMadeUp(damping[axis], seconds);
-    }
+    Vec3 strayed = glm::conjugate(heading) * (target.Position() - home);
+    for (int axis = 0; axis < Vec3::length(); ++axis) strayed[axis] = Beyond(strayed[axis], deadZone[axis]);
+    Vec3 step = glm::conjugate(heading) * (home + heading * strayed - anchor);
+    for (int axis = 0; axis < Vec3::length(); ++axis) step[axis] *= ShareMadeUp(damping[axis], seconds);
     anchor += heading * step;
 }
 
