@@ -67,6 +67,27 @@ TEST_F(CameraTest, LagsBehindItsTargetButSnapsToANewOne) {
     EXPECT_TRUE(IsNear(Eye(), {92, 5, 0}));
 }
 
+TEST_F(CameraTest, ADeadZoneKeepsTheCameraStillUntilTheTargetLeavesItAndBringsItBackWithIt) {
+    chase.damping = {};
+    chase.deadZone = {2, 0, 0};
+    run.Step();
+    const Vec3 start = Eye();
+    const Vec3 looking = camera.Owner().Forward();
+
+    runner.SetPosition({1.5f, 0, 3});
+    run.Step();
+    EXPECT_TRUE(IsNear(Eye(), start + Vec3(0, 0, 3)));
+    EXPECT_TRUE(IsNear(camera.Owner().Forward(), looking));
+
+    runner.SetPosition({-5, 0, 3});
+    run.Step();
+    EXPECT_TRUE(IsNear(Eye(), start + Vec3(-3, 0, 3)));
+
+    runner.SetPosition({1, 0, 3});
+    run.Step();
+    EXPECT_TRUE(IsNear(Eye(), start + Vec3(0, 0, 3)));
+}
+
 TEST_F(CameraTest, TheBindingSaysWhichWayTheOffsetPoints) {
     using enum VirtualCamera::Binding;
     for (auto [binding, eye] : {std::pair{Heading, Vec3{0, 5, 8}}, {FirstHeading, {-8, 5, 0}}, {World, {0, 5, -8}}}) {

@@ -64,6 +64,25 @@ TEST(IdlePayment, NeverPaysPartOfTheLastRemainder) {
     }
 }
 
+TEST(IdlePayment, TakesTheMoneyOfAWalkerWhoseFeetAreOnTheDrawnPadAndOfNoOneShortOfIt) {
+    constexpr float kWalkerRadius = 0.4f;
+    // How far her outline reaches past the front edge of the pad as it is drawn.
+    for (auto [onto, paid] : {std::pair{0.1f, true}, {-0.15f, false}}) {
+        SCOPED_TRACE(onto);
+        IdleVisit visit({.money = 700});
+        const engine::Object& pad = *visit.Room(kKitchen).Owner().FindChild("Pad");
+        const float halfDepth = pad.Get<engine::SpriteRenderer>().DrawnSize().y / 2;
+        const engine::Vec3 forward = visit.Area().Owner().Forward();
+        engine::Vec3 spot = pad.Position() - forward * (halfDepth + kWalkerRadius - onto);
+        spot.y = visit.Area().Owner().Position().y;
+
+        visit.Walker().Owner().SetPosition(spot);
+        visit.Wait(1);
+
+        EXPECT_EQ(visit.Money() < 700, paid);
+    }
+}
+
 TEST(IdlePayment, MoneyIsConservedAcrossAQuitAndAKill) {
     IdleVisit visit({.money = 1300});
     const auto total = [] { return GetInt("Money") + GetInt("Cottage-Bathroom IdleSaveDataCurrency"); };

@@ -69,12 +69,37 @@ TEST(IdleWalk, AClosedOfferGivesWalkingOnlyDuringAVisit) {
     EXPECT_NEAR(visit.Bride().Owner().Position().x, 0, 0.01);
 }
 
-TEST(MoneyPile, HasOneStackFewerThanThePaymentsUpToALimit) {
+TEST(MoneyPile, HasOneStackFewerThanThePaymentsAndShowsAtMostItsLimit) {
     IdleVisit visit;
-    for (auto [money, stacks] : {std::pair{70, 0}, {71, 1}, {2'000'000'000, 28}, {700, 9}, {0, 0}}) {
+    for (auto [money, stacks] :
+         {std::pair{70, 0}, {71, 1}, {700, 9}, {5000, 71}, {10'000, 142}, {2'000'000'000, 150}, {0, 0}}) {
         visit.Walker().AddRewardedMoney(money - visit.Money());
         EXPECT_EQ(StacksIn(visit, "MoneyPile"), stacks) << money;
     }
+}
+
+TEST(MoneyPile, LosesAStackWithEveryPaymentUntilTheLastOne) {
+    // 71 payments of 70 and one of 30.
+    IdleVisit visit({.money = 5000});
+    for (std::size_t room = 0; room < visit.Area().ActiveHouse().Upgrades().size() && visit.Money() > 0; ++room) {
+        visit.StandOn(visit.Room(room), 3);
+        visit.StepOff();
+        EXPECT_EQ(StacksIn(visit, "MoneyPile"), std::max((visit.Money() + 69) / 70 - 1, 0)) << visit.Money();
+    }
+    EXPECT_EQ(visit.Money(), 0);
+}
+
+TEST(MoneyPile, ALargerPileThanItShowsStaysFullUntilThePaymentsReachWhatItShows) {
+    IdleVisit visit({.money = 70 * 155 + 1});
+    visit.StandOn(visit.Room(2), 0.3);
+    const int left = (visit.Money() + 69) / 70 - 1;
+    ASSERT_TRUE(left < 155 && left >= 150) << left;
+    EXPECT_EQ(StacksIn(visit, "MoneyPile"), 150);
+
+    visit.StandOn(visit.Room(2), 1.5);
+    const int later = (visit.Money() + 69) / 70 - 1;
+    ASSERT_LT(later, 150);
+    EXPECT_EQ(StacksIn(visit, "MoneyPile"), later);
 }
 
 TEST(MoneyStream, RunsWhileShePaysAndDrainsAfterwards) {

@@ -14,6 +14,11 @@ float ShareMadeUp(float dampingTime, float seconds) {
     return dampingTime > 0 ? 1 - std::pow(kLagLeft, seconds / dampingTime) : 1;
 }
 
+/// What lies beyond the zone of this half width about 0.
+float Beyond(float distance, float zone) {
+    return distance > zone ? distance - zone : distance < -zone ? distance + zone : 0;
+}
+
 Quat HeadingOf(const Object& object) {
     return LookRotation(Flat(object.Forward()));
 }
@@ -21,7 +26,7 @@ Quat HeadingOf(const Object& object) {
 }  // namespace
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
-    ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping,
+    ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping, deadZone,
                   fieldOfView, clearBehind);
 }
 
@@ -58,7 +63,7 @@ void VirtualCamera::Track(float seconds, bool isLive) {
 
 void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
     if (std::exchange(snaps, false)) {
-        anchor = target.Position();
+        anchor = home = target.Position();
         heading = binding == Binding::World ? Quat() : HeadingOf(target);
         return;
     }
@@ -66,7 +71,9 @@ void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
         heading = Slerp(heading, HeadingOf(target), ShareMadeUp(turnDamping, seconds));
     }
 
-    Vec3 step = glm::conjugate(heading) * (target.Position() - anchor);
+    Vec3 strayed = glm::conjugate(heading) * (target.Position() - home);
+    for (int axis = 0; axis < Vec3::length(); ++axis) strayed[axis] = Beyond(strayed[axis], deadZone[axis]);
+    Vec3 step = glm::conjugate(heading) * (home + heading * strayed - anchor);
     for (int axis = 0; axis < Vec3::length(); ++axis) step[axis] *= ShareMadeUp(damping[axis], seconds);
     anchor += heading * step;
 }

@@ -32,6 +32,9 @@ public:
     /// Seconds in which nearly all of the lag behind the followed object is made up: sideways, up and forward.
     Vec3 damping;
     float turnDamping = 0;  ///< The same for its heading.
+    /// How far the followed object may stray from where the camera found it, sideways, up and forward, before the
+    /// camera goes after it: a framing that stays put while the target moves about within it, and comes back with it.
+    Vec3 deadZone;
     float fieldOfView = 60;
     /// What stands more than this far behind the followed object fades away, so that it cannot hide it.
     std::optional<float> clearBehind;
@@ -53,6 +56,7 @@ private:
     std::uint64_t raisedAt = 0;
     bool snaps = true;
     Vec3 anchor;  ///< The followed object's position, damped.
+    Vec3 home;    ///< Where the followed object was when the camera snapped to it.
     Quat heading;
     RunningSet<VirtualCamera>::Membership membership;
 };

@@ -10,9 +10,10 @@ void IdleStackManager::Describe(engine::Fields<IdleStackManager>& fields) {
 
 void IdleStackManager::GenerateMoneyStack(int currency) {
     ResetStacks();
+    stackCount = currency > 0 ? (currency - 1) / PerStackBalance : 0;
+
     const engine::Transform& base = *MoneyStackParent;
-    const int count = std::min((currency - 1) / PerStackBalance, maxStackCount);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < std::min(stackCount, maxStackCount); ++i) {
         const auto [column, row] = std::div(i, std::max(MaxYCount, 1));
         engine::Object& stack = GetMoneyStack();
         stack.SetPosition(base.Position() + base.Rotation() * engine::Vec3(0, row, column) * PerStackScale);
@@ -21,13 +22,17 @@ void IdleStackManager::GenerateMoneyStack(int currency) {
 }
 
 void IdleStackManager::UseStack() {
-    if (stacks.empty()) return;
+    if (stackCount == 0) return;
+    --stackCount;
+    if (std::ssize(stacks) <= stackCount) return;
     _unUsedStacks.Return(*stacks.back());
     stacks.pop_back();
 }
 
 void IdleStackManager::ResetStacks() {
-    while (!stacks.empty()) UseStack();
+    for (const engine::Ref<engine::Object>& stack : stacks) _unUsedStacks.Return(*stack);
+    stacks.clear();
+    stackCount = 0;
 }
 
 }  // namespace RazivaRevorevu::Scripts::Player

@@ -14,8 +14,12 @@ public:
 
     /// One stack fewer than the payments that the money covers.
     void GenerateMoneyStack(int currency);
+    /// Takes one stack away: one that is shown once no more than the shown ones are left.
     void UseStack();
     void ResetStacks();
+
+    /// The stacks that the pile stands for, which may be more than it shows.
+    int StackCount() const { return stackCount; }
 
     int PerStackBalance = 1;  ///< Positive.
 
@@ -24,10 +28,12 @@ private:
 
     engine::Template<engine::Object> MoneyStackPrefab;
     engine::Ref<engine::Transform> MoneyStackParent;
-    int MaxYCount = 10;
+    int MaxYCount = 10;          ///< Stacks to a column.
     float PerStackScale = 0.2f;  ///< The spacing of stacks, upward and forward.
-    int maxStackCount = 100;     ///< A larger balance shows no more.
+    /// The most stacks shown. A larger pile shows this many until the payments have brought it down to them.
+    int maxStackCount = 150;
 
+    int stackCount = 0;
     std::vector<engine::Ref<engine::Object>> stacks;
     StackPool _unUsedStacks;
 };
