@@ -66,6 +66,31 @@ Object& Library::TemplateOf(Entry& entry) {
     return BuildTemplate(key, *Expand(catalog, entry), entry.path.substr(entry.path.rfind('/') + 1));
 }
 
+class Library::NamedTemplate final : public detail::TemplateSource {
+public:
+    NamedTemplate(Library& library, Entry& entry, const ValueType& type, const Node& place)
+        : library(library), entry(entry), type(type), place(place.DeriveText(place.text)) {}
+
+    UntypedRef Build() const override {
+        if (!built.handle) built = RootAs(library.TemplateOf(entry), type, *place);
+        return built;
+    }
+
+private:
+    Library& library;
+    Entry& entry;
+    const ValueType& type;
+    NodePtr place;  ///< Where it was first named, for the fault.
+    mutable UntypedRef built;
+};
+
+detail::TemplateValue Library::TemplateNamed(Entry& entry, const ValueType& type, const Node& place) {
+    if (isChecking) return {RootAs(TemplateOf(entry), type, place), nullptr};
+    auto& promise = named[{&entry, &type}];
+    if (!promise) promise = std::make_unique<NamedTemplate>(*this, entry, type, place);
+    return {{}, promise.get()};
+}
+
 Object& Library::TemplateOf(const Node& value) {
     const Key key{value.Hash(), nullptr};
     const auto known = templates.find(key);
@@ -79,6 +104,11 @@ Object& Library::BuildTemplate(Key key, const Node& value, std::string name) {
 }
 
 void Library::CheckAll() {
+    isChecking = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{isChecking};
     std::vector<Entry*> entries = catalog.All();
     std::erase_if(entries, [](const Entry* entry) { return NeedsArguments(*entry); });
     for (Entry* entry : entries) Expand(catalog, *entry);  // which shows what is used as a base
@@ -91,6 +121,7 @@ void Library::CheckAll() {
     for (Entry* entry : entries) {
         if (!entry->isUsedAsBase || entry->path.starts_with("resources/")) Check(*entry);
     }
+    for (const auto& [what, promise] : named) promise->Build();  // those named before the check began
 }
 
 void Library::Check(Entry& entry) {
@@ -116,6 +147,11 @@ const void* Content::detail::FindTemplate(std::string_view path, const ValueType
     content::Entry* entry = Library::Current().catalog.Find(path);
     if (!entry) return nullptr;
     return content::RootAs(Library::Current().TemplateOf(*entry), type, *entry->body).address;
+}
+
+bool Content::HasTemplate(std::string_view path) {
+    const content::Entry* entry = Library::Current().catalog.Find(path);
+    return entry && !entry->assetType;
 }
 
 std::optional<std::string> Content::FindText(std::string_view path) {

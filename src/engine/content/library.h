@@ -3,6 +3,7 @@
 #include "engine/content/catalog.h"
 #include "engine/describe/type_info.h"
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
 
 namespace engine::content {
 
@@ -16,6 +17,9 @@ public:
     std::shared_ptr<void> AssetOf(const Node& value, const TypeInfo& type);
     Object& TemplateOf(Entry& entry);
     Object& TemplateOf(const Node& value);
+    /// What a Template field that names an entry holds: a promise of the template, kept until it is first used. While
+    /// everything is being checked, the template itself.
+    detail::TemplateValue TemplateNamed(Entry& entry, const ValueType& type, const Node& place);
     static bool IsAssetOf(const Entry& entry, const TypeInfo& type);
 
     void CheckAll();
@@ -30,8 +34,12 @@ private:
     Object& BuildTemplate(Key key, const Node& value, std::string name);
     void Check(Entry& entry);
 
+    class NamedTemplate;
+
     std::map<Key, std::shared_ptr<void>> assets;
     std::map<Key, std::unique_ptr<Object>> templates;
+    std::map<std::pair<const Entry*, const ValueType*>, std::unique_ptr<NamedTemplate>> named;
+    bool isChecking = false;
 };
 
 }  // namespace engine::content
