@@ -55,8 +55,18 @@ std::shared_ptr<void> Library::BuildAsset(Key key, const Node& value) {
     const TypeInfo& type = *key.second;
     if (!type.make) value.Fail(fmt::format("{} can't be an asset", type.name));
     const std::shared_ptr<void> asset = assets[key] = type.make();
+    const Building building(*this);
     ReadOrForget(assets, key, [&] { Reader().ReadRecord(value, asset.get(), type); });
     return asset;
+}
+
+Library::Building::Building(Library& library) : library(library) {
+    ++library.buildDepth;
+}
+
+Library::Building::~Building() {
+    // What a build expanded is seldom asked for again, and the run would keep it for good.
+    if (--library.buildDepth == 0 && !library.isChecking) library.catalog.ForgetExpansions();
 }
 
 Object& Library::TemplateOf(Entry& entry) {
@@ -99,6 +109,7 @@ Object& Library::TemplateOf(const Node& value) {
 
 Object& Library::BuildTemplate(Key key, const Node& value, std::string name) {
     Object& root = *(templates[key] = SceneGraph::NewTree(std::move(name)));
+    const Building building(*this);
     ReadOrForget(templates, key, [&] { Reader().ReadTree(value, root); });
     return root;
 }

@@ -35,11 +35,18 @@ private:
     void Check(Entry& entry);
 
     class NamedTemplate;
+    /// Marks a build, within which expansions are kept.
+    struct Building {
+        explicit Building(Library& library);
+        ~Building();
+        Library& library;
+    };
 
     std::map<Key, std::shared_ptr<void>> assets;
     std::map<Key, std::unique_ptr<Object>> templates;
     std::map<std::pair<const Entry*, const ValueType*>, std::unique_ptr<NamedTemplate>> named;
     bool isChecking = false;
+    int buildDepth = 0;
 };
 
 }  // namespace engine::content
