@@ -190,6 +190,12 @@ TEST_F(Program, ReadsOnlyWhatItNeedsButChecksAllWhenAskedAndAFaultAtStartIsBadIn
     EXPECT_FALSE(fs::exists(data));
 }
 
+TEST_F(Program, TheShippedContentPassesItsCheck) {
+    Process checked(Command({}, {"--content", SourceFolder() / "content", "--check"}));
+    EXPECT_EQ(checked.Wait(), 0) << checked.Errors();
+    EXPECT_FALSE(fs::exists(data));
+}
+
 TEST_F(Program, SaysSoWhenThereIsNoGraphicsDriver) {
     Process game(Command({"SDL_VIDEODRIVER=dummy"}, {"--content", content}));
     EXPECT_EQ(game.Wait(), 1);
