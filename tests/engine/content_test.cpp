@@ -158,6 +158,13 @@ TEST(Content, ANamedTemplateIsBuiltWhenFirstUsedAndItsFaultsShowThenOrInTheCheck
         EXPECT_EQ(&*cake->slice, &*Content::FindTemplate<Cake>("crumb"));
         EXPECT_EQ(cake->slice.Instantiate().price, 3);
     }
+    {
+        TestRun run(With(files));
+        Content::FindTemplate<Cake>("cake");
+        EXPECT_THAT([] { Content::BuildNextNamedTemplate(); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("crumb.json:2")));
+        EXPECT_FALSE(Content::BuildNextNamedTemplate());
+    }
     EXPECT_THAT(FaultOf(With(files)), HasSubstr("crumb.json:2: expected a whole number"));
     EXPECT_THAT(FaultOf(With({{"plate.json", files.at("plate.json")}, {"bare.json", "{}"}})),
                 HasSubstr("plate.json:1: the template has no Cake"));

@@ -40,6 +40,10 @@ Template<Object> ParseTemplate(std::string_view json);
 /// A colour in any of the content format's text forms; nothing when it is none.
 std::optional<Color> FindColor(std::string_view text);
 
+/// Builds one of the templates that content has named and nothing has used yet, so that its first use finds it ready:
+/// for a moment with time to spare, such as a loading screen. False when none is left. Throws a ContentError.
+bool BuildNextNamedTemplate();
+
 /// Reads and builds every file, so that any fault shows now. Otherwise each thing is read when first asked for.
 void CheckAll();
 

@@ -85,6 +85,7 @@ public:
         if (!built.handle) built = RootAs(library.TemplateOf(entry), type, *place);
         return built;
     }
+    bool IsBuilt() const { return static_cast<bool>(built.handle); }
 
 private:
     Library& library;
@@ -97,7 +98,7 @@ private:
 detail::TemplateValue Library::TemplateNamed(Entry& entry, const ValueType& type, const Node& place) {
     if (isChecking) return {RootAs(TemplateOf(entry), type, place), nullptr};
     auto& promise = named[{&entry, &type}];
-    if (!promise) promise = std::make_unique<NamedTemplate>(*this, entry, type, place);
+    if (!promise) namedInTurn.push_back((promise = std::make_unique<NamedTemplate>(*this, entry, type, place)).get());
     return {{}, promise.get()};
 }
 
@@ -133,6 +134,15 @@ void Library::CheckAll() {
         if (!entry->isUsedAsBase || entry->path.starts_with("resources/")) Check(*entry);
     }
     for (const auto& [what, promise] : named) promise->Build();  // those named before the check began
+}
+
+bool Library::BuildNextNamed() {
+    while (!namedInTurn.empty() && namedInTurn.front()->IsBuilt()) namedInTurn.pop_front();
+    if (namedInTurn.empty()) return false;
+    NamedTemplate& next = *namedInTurn.front();
+    namedInTurn.pop_front();  // A fault is reported once.
+    next.Build();
+    return true;
 }
 
 void Library::Check(Entry& entry) {
@@ -172,6 +182,10 @@ std::optional<std::string> Content::FindText(std::string_view path) {
 Template<Object> Content::ParseTemplate(std::string_view json) {
     Library& library = Library::Current();
     return Template<Object>(&library.TemplateOf(library.catalog.AddText(json)));
+}
+
+bool Content::BuildNextNamedTemplate() {
+    return Library::Current().BuildNextNamed();
 }
 
 void Content::CheckAll() {

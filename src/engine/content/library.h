@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/content/catalog.h"
 #include "engine/describe/type_info.h"
 #include "engine/scene/object.h"
@@ -23,6 +25,8 @@ public:
     static bool IsAssetOf(const Entry& entry, const TypeInfo& type);
 
     void CheckAll();
+    /// Builds the template that was named first of those not built yet. False when there is none left.
+    bool BuildNextNamed();
 
     Catalog catalog;
 
@@ -45,6 +49,7 @@ private:
     std::map<Key, std::shared_ptr<void>> assets;
     std::map<Key, std::unique_ptr<Object>> templates;
     std::map<std::pair<const Entry*, const ValueType*>, std::unique_ptr<NamedTemplate>> named;
+    std::deque<NamedTemplate*> namedInTurn;
     bool isChecking = false;
     int buildDepth = 0;
 };
