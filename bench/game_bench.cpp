@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "bench/figures.h"
@@ -98,22 +101,40 @@ FIGURES(DrawingEveryLevel) {
     state.counters["draw_calls"] = worst.drawCalls;
 }
 
-/// Until `playtest`, which starts as the game does, has written its first picture: that of the loading screen.
+/// The game itself, in a window (on a screen of its own where there is none), until the loading screen is on it.
 FIGURES(Starting) {
-    state.counters["start_ms"] = MedianMilliseconds(5, [] {
+    std::optional<ChildProcess> screen;
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    if (display.empty()) {
+        screen.emplace(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
+            ChildProcess::Log::Dropped);
+        display = ":" + screen->ReadLine().value_or("");
+    }
+    const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pellory");
+    state.counters["start_ms"] = MedianMilliseconds(5, [&] {
         const TempFolder folder;
-        const ChildProcess game(PlaytestCommand({"--data", folder.Path() / "data", "--shots", folder.Path() / "shots"}),
-                                ChildProcess::Log::Dropped);
-        while (!exists(folder.Path() / "shots")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The log goes to standard error, which the shell joins to the output that is read.
+        ChildProcess run({"env", "DISPLAY=" + display, "sh", "-c", R"(exec "$0" "$@" 2>&1)", game, "--data",
+                          (folder.Path() / "data").string()});
+        while (const std::optional<std::string> line = run.ReadLine()) {
+            if (line->find("The first frame is on screen") != std::string::npos) return;
+        }
+        throw std::runtime_error("the game ended before its first frame");
     });
 }
 
 FIGURES(MemoryOverManyLevels) {
-    constexpr int kManyLevels = 200;
+    constexpr int kManyLevels = 200, kVeryManyLevels = 1000;
     const TempFolder data;
-    ChildProcess game(PlaytestCommand({"--data", data.Path(), "--seed", "1", "--levels", std::to_string(kManyLevels),
-                                       "--linger", "600"}),
+    ChildProcess game(PlaytestCommand({"--data", data.Path(), "--seed", "1", "--levels",
+                                       std::to_string(kVeryManyLevels), "--linger", "600"}),
                       ChildProcess::Log::Dropped);
-    for (int level = 0; level < kManyLevels; ++level) game.ReadLine();
-    state.counters["peak_mb"] = PeakMegabytesOf(game.Id());
+    nlohmann::json level;
+    for (int passed = 0; passed < kVeryManyLevels; ++passed) {
+        level = nlohmann::json::parse(game.ReadLine().value_or("{}"));
+        if (passed + 1 == kManyLevels) state.counters["peak_mb"] = PeakMegabytesOf(game.Id());
+    }
+    state.counters["mb_after_1000_levels"] = PeakMegabytesOf(game.Id());
+    state.counters["objects_after_1000_levels"] = level.value("objects", 0);
 }

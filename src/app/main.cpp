@@ -23,11 +23,13 @@ int Play(int argc, char** argv) {
         "Pellory, a wedding runner. Drag with the mouse to steer; F1 opens the debug console.");
     options.AddFlags(commandLine);
     commandLine.Add("--scene", scene, "0 starts at the developer A/B screen", 0, app::kGameScene);
+    commandLine.Add("--check", options.checkContent, "Reads and checks all the content, then exits");
     if (!commandLine.Parse(argc, argv)) return EXIT_SUCCESS;
     if (options.dataFolder.empty()) options.dataFolder = UsualDataFolder();
 
     desktop::WindowHost window(options.screenSize);
     const auto run = app::AssembleRun(window.AsHost(), options);
+    if (options.checkContent) return EXIT_SUCCESS;
     window.Open("Pellory");
     run->Start(scene);
     window.Run(*run);

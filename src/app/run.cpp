@@ -49,7 +49,7 @@ std::unique_ptr<engine::Engine> AssembleRun(const engine::Host& host, const RunO
                                     .dataFolder = options.dataFolder,
                                     .seed = options.seed.value_or(std::random_device()()),
                                     .registerTypes = RegisterTypes});
-    engine::Content::CheckAll();
+    if (options.checkContent) engine::Content::CheckAll();
     return run;
 }
 

@@ -23,13 +23,14 @@ struct RunOptions {
     std::vector<std::string> settingsFiles;
     std::optional<std::uint64_t> seed;  ///< Without one every run differs.
     glm::ivec2 screenSize{540, 960};
+    bool checkContent = false;  ///< Read and check every content file at once.
 };
 
 /// The one given, or else the nearest "content" beside or above the program. Throws a UsageError when there is none.
 std::filesystem::path FindContentFolder(const std::string& given);
 
-/// Makes an engine with all the game's types and checks the content, without touching the data folder. Throws a
-/// UsageError or a ContentError.
+/// Makes an engine with all the game's types, without touching the data folder. Content is read as it is first needed;
+/// with `checkContent` all of it is read and checked now. Throws a UsageError or a ContentError.
 std::unique_ptr<engine::Engine> AssembleRun(const engine::Host& host, const RunOptions& options);
 
 }  // namespace app

@@ -8,7 +8,8 @@
 
 namespace desktop {
 
-/// Draws the play area as the engine has it now: the world, antialiased, and the screens over it.
+/// Draws the play area as the engine has it now: the world, antialiased, and the screens over it. A world that a screen
+/// hides is not drawn.
 class Painter {
 public:
     /// The picture is left bound, and holds until the next call.
@@ -21,6 +22,8 @@ public:
 
 private:
     void BindWorldTarget(glm::ivec2 size);
+    /// Into the picture, which is left bound.
+    void DrawWorld(glm::ivec2 size);
 
     FlatBatch flat;
     WorldRenderer world{flat};

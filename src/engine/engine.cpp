@@ -46,14 +46,17 @@ void KeepFreedMemory() {
 #endif
 }
 
+Template<Object> SceneTemplate(int index) {
+    const std::string& path = ProjectSettings::Current().scenes[index];
+    const Template<Object> root = Content::FindTemplate(path);
+    if (!root) throw ContentError(fmt::format("project.json: there is no scene \"{}\"", path));
+    return root;
+}
+
 void LoadRequestedScene() {
     SceneGraph& scene = SceneGraph::Current();
     const std::optional<int> index = std::exchange(scene.sceneToLoad, std::nullopt);
-    if (!index) return;
-    const std::string& path = ProjectSettings::Current().scenes[*index];
-    const Template<Object> root = Content::FindTemplate(path);
-    if (!root) throw ContentError(fmt::format("project.json: there is no scene \"{}\"", path));
-    scene.Replace(SceneGraph::CopyTree(*root));
+    if (index) scene.Replace(SceneGraph::CopyTree(*SceneTemplate(*index)));
 }
 
 }  // namespace
@@ -93,7 +96,10 @@ void Engine::EndRun() {
 }
 
 void Engine::Start(std::optional<int> sceneIndex) {
-    if (sceneIndex) Scene::Load(*sceneIndex);
+    if (sceneIndex) {
+        Scene::Load(*sceneIndex);
+        SceneTemplate(*sceneIndex);  // read first, so that a fault in it leaves the data folder alone
+    }
     RunSingleton<PreferenceStore>().Open(options.dataFolder);
     started = true;
     RunRegistry().RunLoadHooks(LoadMoment::Earliest);

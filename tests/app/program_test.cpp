@@ -150,7 +150,7 @@ TEST_F(Program, BadInputGivesOneLineAndLeavesTheDataFolderAlone) {
              {{"--seed", "-1"}, 2, "--seed"},
              {{"--scene", "7"}, 2, "--scene"},
              {{"--content", folder.Path() / "nowhere"}, 2, "nowhere"},
-             {{"--content", badContent}, 2, "NoSuchType"},
+             {{"--content", badContent, "--check"}, 2, "thing.json:1: unknown component type \"NoSuchType\""},
              {{"--content", content, "--settings", settings}, 2, "broken.json:2"},
              {{"--content", content, "--settings", folder.Path() / "absent.json"}, 2, "absent.json"},
              {{"--content", content}, 1, "no display"},
@@ -163,6 +163,37 @@ TEST_F(Program, BadInputGivesOneLineAndLeavesTheDataFolderAlone) {
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
         EXPECT_FALSE(fs::exists(data));
     }
+}
+
+TEST_F(Program, ReadsOnlyWhatItNeedsButChecksAllWhenAskedAndAFaultAtStartIsBadInput) {
+    const fs::path badScene = folder.Path() / "bad";
+    fs::copy(content, badScene);
+    WriteWholeFile(content / "unused.json", R"({"NoSuchType": {}})");
+    WriteWholeFile(badScene / "scene.json", R"({"children": {"Screen": {"like": "part"}}})");
+    WriteWholeFile(badScene / "part.json", "{\n\"Image\": {\"color\": \"pnik\"}\n}");
+    const VirtualScreen screen;
+
+    Process unusedFault(Command({screen.Variable()}, {"--content", content}));
+    EXPECT_TRUE(Eventually([&] { return fs::exists(data); })) << unusedFault.Errors();
+    EXPECT_EQ(unusedFault.Terminate(), 0) << unusedFault.Errors();
+    fs::remove_all(data);
+
+    Process checked(Command({}, {"--content", content, "--check"}));
+    EXPECT_EQ(checked.Wait(), 2);
+    EXPECT_THAT(checked.Errors(), HasSubstr("unused.json:1: unknown component type"));
+    fs::remove(content / "unused.json");
+    EXPECT_EQ(Process(Command({}, {"--content", content, "--check"})).Wait(), 0);
+
+    Process startFault(Command({screen.Variable()}, {"--content", badScene}));
+    EXPECT_EQ(startFault.Wait(), 2);
+    EXPECT_THAT(startFault.Errors(), HasSubstr("part.json:2: unknown colour \"pnik\""));
+    EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(Program, TheShippedContentPassesItsCheck) {
+    Process checked(Command({}, {"--content", SourceFolder() / "content", "--check"}));
+    EXPECT_EQ(checked.Wait(), 0) << checked.Errors();
+    EXPECT_FALSE(fs::exists(data));
 }
 
 TEST_F(Program, SaysSoWhenThereIsNoGraphicsDriver) {

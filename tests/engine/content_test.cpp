@@ -135,6 +135,41 @@ TEST(Content, AssetsAreSharedAndSettingsAreLaidOverThem) {
     EXPECT_EQ(Content::FindAsset<Recipe>("Missing"), nullptr);
 }
 
+TEST(Content, ANamedTemplateIsBuiltWhenFirstUsedAndItsFaultsShowThenOrInTheCheck) {
+    const std::map<std::string, std::string> files{
+        {"cake.json", R"({"Cake": {"slice": "crumb"}})"},
+        {"crumb.json", "{\n\"Cake\": {\"price\": 1.5}\n}"},
+        {"plate.json", R"({"Cake": {"slice": "bare"}})"},
+        {"bare.json", "{}"},
+    };
+    {
+        TestRun run(With(files));
+        const Template<Cake> cake = Content::FindTemplate<Cake>("cake");
+        EXPECT_TRUE(cake->slice);
+        EXPECT_THAT([&] { cake->slice.Get(); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("crumb.json:2: expected a whole number")));
+        EXPECT_THAT([&] { Content::FindTemplate<Cake>("plate")->slice.Instantiate(); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("plate.json:1: the template has no Cake")));
+    }
+    {
+        TestRun run(With({{"cake.json", files.at("cake.json")}, {"crumb.json", R"({"Cake": {"price": 3}})"}}));
+        const Template<Cake> cake = Content::FindTemplate<Cake>("cake");
+        EXPECT_EQ(cake->slice->price, 3);
+        EXPECT_EQ(&*cake->slice, &*Content::FindTemplate<Cake>("crumb"));
+        EXPECT_EQ(cake->slice.Instantiate().price, 3);
+    }
+    {
+        TestRun run(With(files));
+        Content::FindTemplate<Cake>("cake");
+        EXPECT_THAT([] { Content::BuildNextNamedTemplate(); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("crumb.json:2")));
+        EXPECT_FALSE(Content::BuildNextNamedTemplate());
+    }
+    EXPECT_THAT(FaultOf(With(files)), HasSubstr("crumb.json:2: expected a whole number"));
+    EXPECT_THAT(FaultOf(With({{"plate.json", files.at("plate.json")}, {"bare.json", "{}"}})),
+                HasSubstr("plate.json:1: the template has no Cake"));
+}
+
 TEST(Content, AFaultIsOneLineWithFileLineAndCause) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("Cake": {]})", "not JSON"},

@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/random.h"
+#include "engine/scene/running_set.h"
 #include "tests/support/test_run.h"
 
 using namespace engine;
@@ -69,6 +70,17 @@ public:
         fields.Base<Witness>();
         fields.ExecutionOrder(-100);
     }
+};
+
+/// Is listed while it runs.
+class Lamp : public Component {
+public:
+    static void Describe(Fields<Lamp>&) {}
+
+private:
+    void OnEnable() override { membership.Join(*this); }
+
+    RunningSet<Lamp>::Membership membership;
 };
 
 class SceneTest : public testing::Test {
@@ -238,6 +250,19 @@ TEST_F(SceneTest, ALoadReplacesAllButTheKeptObjectsAndANewRunStartsAfresh) {
     run.Restart();
     EXPECT_FALSE(kept);
     EXPECT_THAT(*heard, ElementsAre("First create", "First enable"));
+}
+
+TEST_F(SceneTest, ARunningSetThatNoStepWalksStillLetsGoOfThoseThatStopped) {
+    Object& kept = Object::Create("Kept");
+    kept.Add<Lamp>();
+    Object& blinking = Object::Create("Blinking");
+    blinking.Add<Lamp>();
+    for (int blink = 0; blink < 10'000; ++blink) blinking.SetActive(blink % 2 == 0);
+
+    EXPECT_LE(RunningSet<Lamp>::Listed(), 1'000u);
+    std::vector<std::string> lit;
+    RunningSet<Lamp>::ForEach([&](Lamp& lamp) { lit.push_back(lamp.Owner().Name()); });
+    EXPECT_THAT(lit, ElementsAre("Kept"));
 }
 
 TEST_F(SceneTest, SpaceIsLeftHandedAndEulerAnglesGoZThenXThenY) {

@@ -2,8 +2,10 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/spline/road_builder.h"
 #include "engine/spline/spline_follower.h"
 #include "engine/spline/spline_mesh.h"
+#include "engine/spline/spline_path.h"
 #include "tests/engine/near.h"
 #include "tests/support/test_run.h"
 
@@ -134,6 +136,20 @@ TEST_F(SplineTest, CopiesShareARoadUntilOneIsEdited) {
     copy.Get<Spline>().SetPoint(4, {30, 0, 62});
     EXPECT_TRUE(Physics::Raycast({{29, 1, 62}, -kUp}));
     EXPECT_FALSE(Physics::Raycast({{29, 1, 12}, -kUp}));
+}
+
+TEST_F(SplineTest, RoadsThatNothingUsesAreRememberedOnlyUpToABudget) {
+    const Asset<Mesh> piece = RoadPiece(8);
+    SplinePath path;
+    path.Fit(std::vector<Vec3>{{0, 0, 0}, {0, 0, 1000}});
+    std::vector<std::weak_ptr<Mesh>> roads;
+    for (int length = 400; length < 420; ++length) {
+        roads.push_back(BuildRoad(*piece, path, {.from = 0, .to = static_cast<float>(length)}));
+    }
+
+    EXPECT_TRUE(roads.front().expired());
+    const Asset<Mesh> again = BuildRoad(*piece, path, {.from = 0, .to = 419});
+    EXPECT_EQ(again, roads.back().lock());
 }
 
 TEST_F(SplineTest, TheRoadLiesUnderEveryPointOfItsSpline) {

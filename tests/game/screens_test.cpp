@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 #include "app/run.h"
 #include "engine/audio/music_source.h"
+#include "engine/content/content.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "game/config/ab_controller.h"
@@ -38,6 +39,7 @@ TEST(LoadingScreen, WaitsOnceMoreForRemoteValuesThatHaveNotCome) {
 
         run.Wait(seconds - 0.1);
         EXPECT_TRUE(canvas.IsShown());
+        EXPECT_FALSE(engine::Content::BuildNextNamedTemplate()) << "what the scene names is built while it waits";
         run.Wait(0.2);
         EXPECT_FALSE(canvas.IsShown());
         EXPECT_TRUE(GameManager::Instance().IsLoadingFinished());

@@ -155,6 +155,22 @@ TEST(SagaMap, OpensTheNextLoopAtItsDoorAndAddsAnotherOnTheWalkAfter) {
     }
 }
 
+TEST(SagaMap, LetsGoOfTheLoopsFarBehindSoThatItNeverGrows) {
+    SagaGame game({.loops = {{kBride}, {kGroom}, {kBride, kGroom}}, .framesPerSecond = 15});
+    const auto pieces = [&] { return game.Map().Owner().AllBelow<SagaRoad>().size(); };
+    std::vector<std::size_t> nodes, roads;
+    for (int level = 0; level < 9; ++level) {
+        game.ExpectTokenOnTheBuiltLevel();
+        game.PlayAndWin();
+        nodes.push_back(game.Nodes().size());
+        roads.push_back(pieces());
+    }
+    // The piece walked, the one before it and the three locked ones ahead.
+    EXPECT_THAT(roads, testing::Each(testing::Le(2u + 3)));
+    EXPECT_THAT(nodes, testing::Each(testing::Le(2u * (2 + 3))));
+    EXPECT_LE(game.Map().Owner().AllBelow<SagaDoor>().size(), 2u + 3);
+}
+
 TEST(SagaMap, StartsEachLaunchWithTheMaterialAfterTheFourUsedBefore) {
     SagaGame game({.stages = "Bare"});
     EXPECT_EQ(LevelSaveData::GetSagaMaterialIndex(), 4);

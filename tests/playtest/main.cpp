@@ -115,6 +115,7 @@ int Run(int argc, char** argv) {
     commandLine.AddChoice("--ads", ads, {"claim", "decline"}, "What it does with rewarded offers");
     commandLine.Add("--remote", options.remoteValues, "KEY=VALUE of the remote configuration; may be repeated");
     commandLine.Add("--shots", options.shotsFolder, "Write screenshots into this folder");
+    commandLine.Add("--check", options.run.checkContent, "Reads and checks all the content before it plays");
     commandLine.Add("--linger", linger, "Keep running for this many real seconds after the last level", 0, 3600);
     if (!commandLine.Parse(argc, argv)) return EXIT_SUCCESS;
     options.temperament = {*engine::EnumFromName<Skill>(skill), ads == "claim"};

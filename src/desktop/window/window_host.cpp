@@ -8,6 +8,7 @@
 #include "desktop/graphics_context.h"
 #include "desktop/painter.h"
 #include "engine/core/guard.h"
+#include "engine/core/log.h"
 #include "engine/debug/console.h"
 #include "engine/engine.h"
 
@@ -84,7 +85,10 @@ void WindowHost::Draw() {
         window->console ? window->console->Draw() : engine::Console::SetVisible(false);
     }
     SDL_GL_SwapWindow(window->context.Window());
-    if (!std::exchange(window->isWarm, true)) window->painter.WarmUp(playArea.Size());
+    if (!std::exchange(window->isWarm, true)) {
+        engine::Log::Info("The first frame is on screen");
+        window->painter.WarmUp(playArea.Size());
+    }
 }
 
 void WindowHost::FitPlayArea() {

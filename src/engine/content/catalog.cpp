@@ -85,6 +85,10 @@ Entry& Catalog::AddText(std::string_view json) {
     return AddEntry(fmt::format("text {}/Object", sources.size()), Parse(json, source), nullptr);
 }
 
+void Catalog::ForgetExpansions() {
+    for (auto& [path, entry] : entries) entry.expansions.clear();
+}
+
 NodePtr Catalog::ReadJson(const fs::path& file) {
     return Parse(ReadFile(file), sources.emplace_back(Source{file.string()}));
 }

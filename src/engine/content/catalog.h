@@ -36,6 +36,8 @@ public:
     std::optional<std::string> FindText(std::string_view path) const;
     /// An entry that belongs to no file.
     Entry& AddText(std::string_view json);
+    /// Lets go of every entry's expansions; they are made again when asked for.
+    void ForgetExpansions();
 
 private:
     Entry* FindExactly(std::string_view path);

@@ -28,6 +28,9 @@ Template<T> FindTemplate(std::string_view path) {
     return Template<T>(static_cast<const T*>(detail::FindTemplate(path, ValueTypeOf<Template<T>>())));
 }
 
+/// Whether there is such a template, without building it.
+bool HasTemplate(std::string_view path);
+
 /// Any other file, by its path with its ending.
 std::optional<std::string> FindText(std::string_view path);
 
@@ -37,7 +40,11 @@ Template<Object> ParseTemplate(std::string_view json);
 /// A colour in any of the content format's text forms; nothing when it is none.
 std::optional<Color> FindColor(std::string_view text);
 
-/// Reads every file, so that a fault shows at start rather than in the middle of a game.
+/// Builds one of the templates that content has named and nothing has used yet, so that its first use finds it ready:
+/// for a moment with time to spare, such as a loading screen. False when none is left. Throws a ContentError.
+bool BuildNextNamedTemplate();
+
+/// Reads and builds every file, so that any fault shows now. Otherwise each thing is read when first asked for.
 void CheckAll();
 
 }  // namespace engine::Content

@@ -55,8 +55,18 @@ std::shared_ptr<void> Library::BuildAsset(Key key, const Node& value) {
     const TypeInfo& type = *key.second;
     if (!type.make) value.Fail(fmt::format("{} can't be an asset", type.name));
     const std::shared_ptr<void> asset = assets[key] = type.make();
+    const Building building(*this);
     ReadOrForget(assets, key, [&] { Reader().ReadRecord(value, asset.get(), type); });
     return asset;
+}
+
+Library::Building::Building(Library& library) : library(library) {
+    ++library.buildDepth;
+}
+
+Library::Building::~Building() {
+    // What a build expanded is seldom asked for again, and the run would keep it for good.
+    if (--library.buildDepth == 0 && !library.isChecking) library.catalog.ForgetExpansions();
 }
 
 Object& Library::TemplateOf(Entry& entry) {
@@ -64,6 +74,32 @@ Object& Library::TemplateOf(Entry& entry) {
     if (const auto known = templates.find(key); known != templates.end()) return *known->second;
     if (entry.assetType) entry.assetType->Fail("this is an asset, and a template is expected");
     return BuildTemplate(key, *Expand(catalog, entry), entry.path.substr(entry.path.rfind('/') + 1));
+}
+
+class Library::NamedTemplate final : public detail::TemplateSource {
+public:
+    NamedTemplate(Library& library, Entry& entry, const ValueType& type, const Node& place)
+        : library(library), entry(entry), type(type), place(place.DeriveText(place.text)) {}
+
+    UntypedRef Build() const override {
+        if (!built.handle) built = RootAs(library.TemplateOf(entry), type, *place);
+        return built;
+    }
+    bool IsBuilt() const { return static_cast<bool>(built.handle); }
+
+private:
+    Library& library;
+    Entry& entry;
+    const ValueType& type;
+    NodePtr place;  ///< Where it was first named, for the fault.
+    mutable UntypedRef built;
+};
+
+detail::TemplateValue Library::TemplateNamed(Entry& entry, const ValueType& type, const Node& place) {
+    if (isChecking) return {RootAs(TemplateOf(entry), type, place), nullptr};
+    auto& promise = named[{&entry, &type}];
+    if (!promise) namedInTurn.push_back((promise = std::make_unique<NamedTemplate>(*this, entry, type, place)).get());
+    return {{}, promise.get()};
 }
 
 Object& Library::TemplateOf(const Node& value) {
@@ -74,11 +110,17 @@ Object& Library::TemplateOf(const Node& value) {
 
 Object& Library::BuildTemplate(Key key, const Node& value, std::string name) {
     Object& root = *(templates[key] = SceneGraph::NewTree(std::move(name)));
+    const Building building(*this);
     ReadOrForget(templates, key, [&] { Reader().ReadTree(value, root); });
     return root;
 }
 
 void Library::CheckAll() {
+    isChecking = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{isChecking};
     std::vector<Entry*> entries = catalog.All();
     std::erase_if(entries, [](const Entry* entry) { return NeedsArguments(*entry); });
     for (Entry* entry : entries) Expand(catalog, *entry);  // which shows what is used as a base
@@ -91,6 +133,16 @@ void Library::CheckAll() {
     for (Entry* entry : entries) {
         if (!entry->isUsedAsBase || entry->path.starts_with("resources/")) Check(*entry);
     }
+    for (const auto& [what, promise] : named) promise->Build();  // those named before the check began
+}
+
+bool Library::BuildNextNamed() {
+    while (!namedInTurn.empty() && namedInTurn.front()->IsBuilt()) namedInTurn.pop_front();
+    if (namedInTurn.empty()) return false;
+    NamedTemplate& next = *namedInTurn.front();
+    namedInTurn.pop_front();  // A fault is reported once.
+    next.Build();
+    return true;
 }
 
 void Library::Check(Entry& entry) {
@@ -118,6 +170,11 @@ const void* Content::detail::FindTemplate(std::string_view path, const ValueType
     return content::RootAs(Library::Current().TemplateOf(*entry), type, *entry->body).address;
 }
 
+bool Content::HasTemplate(std::string_view path) {
+    const content::Entry* entry = Library::Current().catalog.Find(path);
+    return entry && !entry->assetType;
+}
+
 std::optional<std::string> Content::FindText(std::string_view path) {
     return Library::Current().catalog.FindText(path);
 }
@@ -125,6 +182,10 @@ std::optional<std::string> Content::FindText(std::string_view path) {
 Template<Object> Content::ParseTemplate(std::string_view json) {
     Library& library = Library::Current();
     return Template<Object>(&library.TemplateOf(library.catalog.AddText(json)));
+}
+
+bool Content::BuildNextNamedTemplate() {
+    return Library::Current().BuildNextNamed();
 }
 
 void Content::CheckAll() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/content/catalog.h"
 #include "engine/describe/type_info.h"
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
 
 namespace engine::content {
 
@@ -16,9 +19,14 @@ public:
     std::shared_ptr<void> AssetOf(const Node& value, const TypeInfo& type);
     Object& TemplateOf(Entry& entry);
     Object& TemplateOf(const Node& value);
+    /// What a Template field that names an entry holds: a promise of the template, kept until it is first used. While
+    /// everything is being checked, the template itself.
+    detail::TemplateValue TemplateNamed(Entry& entry, const ValueType& type, const Node& place);
     static bool IsAssetOf(const Entry& entry, const TypeInfo& type);
 
     void CheckAll();
+    /// Builds the template that was named first of those not built yet. False when there is none left.
+    bool BuildNextNamed();
 
     Catalog catalog;
 
@@ -30,8 +38,20 @@ private:
     Object& BuildTemplate(Key key, const Node& value, std::string name);
     void Check(Entry& entry);
 
+    class NamedTemplate;
+    /// Marks a build, within which expansions are kept.
+    struct Building {
+        explicit Building(Library& library);
+        ~Building();
+        Library& library;
+    };
+
     std::map<Key, std::shared_ptr<void>> assets;
     std::map<Key, std::unique_ptr<Object>> templates;
+    std::map<std::pair<const Entry*, const ValueType*>, std::unique_ptr<NamedTemplate>> named;
+    std::deque<NamedTemplate*> namedInTurn;
+    bool isChecking = false;
+    int buildDepth = 0;
 };
 
 }  // namespace engine::content

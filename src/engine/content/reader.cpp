@@ -86,13 +86,14 @@ std::shared_ptr<void> ReadAsset(const Node& node, const TypeInfo& type) {
     return library.AssetOf(node, type);
 }
 
-UntypedRef ReadTemplate(const Node& node, const ValueType& type) {
+detail::TemplateValue ReadTemplate(const Node& node, const ValueType& type) {
     Library& library = Library::Current();
-    if (node.kind != Kind::Text) return RootAs(library.TemplateOf(node), type, node);
+    if (node.kind != Kind::Text) return {RootAs(library.TemplateOf(node), type, node)};
     if (node.text.empty()) return {};
     Entry* entry = library.catalog.Find(node.text);
     if (!entry) node.Fail(fmt::format("there is no template \"{}\"", node.text));
-    return RootAs(library.TemplateOf(*entry), type, node);
+    if (entry->assetType) node.Fail(fmt::format("\"{}\" is an asset, and a template is expected", node.text));
+    return library.TemplateNamed(*entry, type, node);
 }
 
 void RunChecks(const Node& node, void* record, const TypeInfo& type) {
@@ -267,7 +268,9 @@ void Reader::Read(const Node& node, void* value, const ValueType& type) {
             const std::vector<UntypedRef> targets = Resolve(node, type);
             return Store(value, targets.empty() ? UntypedRef() : targets.front());
         }
-        case ValueKind::Template: return Store(value, ReadTemplate(node, type));
+        case ValueKind::Template:
+            // Every Template<T> is a TemplateValue and nothing more.
+            return Store(static_cast<detail::TemplateValue*>(value), ReadTemplate(node, type));
         case ValueKind::Asset: return type.setAsset(value, ReadAsset(node, type.record()));
     }
 }

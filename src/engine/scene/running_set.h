@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -16,7 +17,7 @@ public:
     class Membership {
     public:
         void Join(T& component) {
-            if (!listed) RunSingleton<RunningSet>().entries.push_back({&component, this});
+            if (!listed) RunSingleton<RunningSet>().Add({&component, this});
             listed = true;
         }
 
@@ -28,16 +29,20 @@ public:
     /// The visitor may create, hide and destroy members, but must not start another walk of this set.
     template <class Visitor>
     static void ForEach(Visitor&& visit) {
-        std::vector<Entry>& all = RunSingleton<RunningSet>().entries;
-        std::erase_if(all, [](const Entry& entry) {
-            if (!entry.component) return true;
-            entry.membership->listed = entry.component->IsRunning();
-            return !entry.membership->listed;
-        });
+        RunningSet& set = RunSingleton<RunningSet>();
+        set.DropStopped();
+        struct Walk {
+            bool& isWalking;
+            ~Walk() { isWalking = false; }
+        } walk{set.isWalking = true};
+        std::vector<Entry>& all = set.entries;
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (T* component = all[i].component.Get(); component && component->IsRunning()) visit(*component);
         }
     }
+
+    /// How many it holds, those that stopped and are not let go of yet included.
+    static std::size_t Listed() { return RunSingleton<RunningSet>().entries.size(); }
 
 private:
     struct Entry {
@@ -45,7 +50,28 @@ private:
         Membership* membership;
     };
 
+    static constexpr std::size_t kLeastSizeToTidy = 256;
+
+    void Add(Entry entry) {
+        // A set that no step walks, such as the renderers of a run without a screen, must still let go of the stopped.
+        if (entries.size() >= sizeToTidy && !isWalking) {
+            DropStopped();
+            sizeToTidy = std::max(kLeastSizeToTidy, 2 * entries.size());
+        }
+        entries.push_back(entry);
+    }
+
+    void DropStopped() {
+        std::erase_if(entries, [](const Entry& entry) {
+            if (!entry.component) return true;
+            entry.membership->listed = entry.component->IsRunning();
+            return !entry.membership->listed;
+        });
+    }
+
     std::vector<Entry> entries;
+    std::size_t sizeToTidy = kLeastSizeToTidy;
+    bool isWalking = false;
 };
 
 }  // namespace engine

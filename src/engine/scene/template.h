@@ -24,25 +24,55 @@ T& Copy(const T& original, const Placement& placement = {}) {
     return Copy(original.Owner(), placement).template Get<T>();
 }
 
+namespace detail {
+
+/// A template that content names, built the first time it is used, so that a run reads only what it needs.
+class TemplateSource {
+public:
+    /// Throws a ContentError for a fault in the template.
+    virtual UntypedRef Build() const = 0;
+
+protected:
+    ~TemplateSource() = default;
+};
+
+/// What a Template holds, whatever its type: the content reader fills it.
+struct TemplateValue {
+    const Tracked* Root() const {
+        if (!root.handle && source) root = source->Build();
+        return root.handle.Target();
+    }
+    void* Address() const { return Root() ? root.address : nullptr; }
+
+    mutable UntypedRef root;
+    const TemplateSource* source = nullptr;  ///< Lives as long as the run's content.
+};
+
+}  // namespace detail
+
 /// An object from content that waits outside the scene to be copied, held by a component on its root (or as an Object).
-/// Its fields can be read; none of its hooks ever run.
+/// Its fields can be read; none of its hooks ever run. One that content names is built when it is first used.
 template <class T>
-class Template {
+class Template : public detail::TemplateValue {
 public:
     Template() = default;
-    explicit Template(const T* root) : original(root) {}
+    explicit Template(const T* built) : TemplateValue{{HandleOf(built), const_cast<std::remove_const_t<T>*>(built)}} {}
 
-    T& Instantiate(const Placement& placement = {}) const { return Copy(*original, placement); }
+    T& Instantiate(const Placement& placement = {}) const { return Copy(**this, placement); }
     T& Instantiate(Object& parent) const { return Instantiate({.parent = &parent}); }
 
-    const T* Get() const { return original.Get(); }
-    const T* operator->() const { return original.operator->(); }
-    const T& operator*() const { return *original; }
-    explicit operator bool() const { return static_cast<bool>(original); }
-    bool operator==(const Template&) const = default;
+    const T* Get() const { return static_cast<const T*>(Address()); }
+    const T* operator->() const { return &**this; }
+    const T& operator*() const {
+        if (const T* built = Get()) return *built;
+        detail::ThrowDeadRef(__PRETTY_FUNCTION__, false);
+    }
+    /// True for one that content names, before it is built.
+    explicit operator bool() const { return source || root.handle; }
+    bool operator==(const Template& other) const { return Get() == other.Get(); }
 
 private:
-    Ref<const T> original;
+    static Handle HandleOf(const T* built) { return Ref<const T>(built).GetHandle(); }
 };
 
 }  // namespace engine

@@ -105,6 +105,7 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
 
     constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> newIndex(first.vertices.size(), kUnused);
+    mesh.indices.reserve(3 * first.triangles.size());
     for (const Surface::Triangle& triangle : first.triangles) {
         mesh.slots.resize(triangle.slot + 1, {static_cast<std::uint32_t>(mesh.indices.size()), 0});
         mesh.slots.back().indexCount += 3;
@@ -119,6 +120,10 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
             mesh.indices.push_back(newIndex[corner]);
         }
     }
+    // Meshes from content stay for the whole run, and so would any room to grow.
+    mesh.vertices.shrink_to_fit();
+    mesh.blendShape.shrink_to_fit();
+    mesh.slots.shrink_to_fit();
     mesh.Finish();
 }
 

@@ -16,8 +16,13 @@ constexpr float kMostTurnPerPiece = 2;
 constexpr float kProbeStep = 0.25f;
 /// Below this a piece is flat but for rounding, and a road would take millions of it.
 constexpr float kShortestPiece = 0.001f;
-/// Roads that nothing uses are forgotten once this many are remembered.
-constexpr std::size_t kRememberedRoads = 256;
+/// Of the roads that nothing uses, those last used are remembered up to this size, for the next level to take up again.
+constexpr std::size_t kRememberedUnusedBytes = 2 << 20;
+
+std::size_t BytesOf(const Mesh& mesh) {
+    return mesh.vertices.capacity() * sizeof(MeshVertex) + mesh.indices.capacity() * sizeof(std::uint32_t) +
+           mesh.blendShape.capacity() * sizeof(BlendVertex);
+}
 
 class RoadBender {
 public:
@@ -37,6 +42,7 @@ public:
             for (std::size_t copy = 0; copy < copies; ++copy) AddTriangles(road, slot, copy, copies);
             road.slots.push_back({firstIndex, static_cast<std::uint32_t>(road.indices.size()) - firstIndex});
         }
+        road.indices.shrink_to_fit();  // The end faces between copies are left out.
         road.Finish();
         return road;
     }
@@ -119,17 +125,28 @@ RunStatic<std::vector<BuiltRoad>> builtRoads;
 Asset<Mesh> BuildRoad(const Mesh& piece, const SplinePath& path, const RoadStretch& stretch) {
     if (piece.LocalBounds().Size().z < kShortestPiece || stretch.to <= stretch.from) return nullptr;
 
-    for (const BuiltRoad& road : *builtRoads) {
-        if (road.pieceVersion == piece.Version() && road.stretch == stretch &&
-            std::ranges::equal(road.points, path.Points())) {
-            return road.mesh;
+    std::vector<BuiltRoad>& roads = *builtRoads;
+    const auto known = std::ranges::find_if(roads, [&](const BuiltRoad& road) {
+        return road.pieceVersion == piece.Version() && road.stretch == stretch &&
+               std::ranges::equal(road.points, path.Points());
+    });
+    if (known != roads.end()) {
+        std::rotate(known, known + 1, roads.end());  // The last used come last.
+        return roads.back().mesh;
+    }
+    const auto isUnused = [](const BuiltRoad& road) { return road.mesh.use_count() == 1; };
+    std::size_t unusedBytes = 0;
+    for (const BuiltRoad& road : roads) unusedBytes += isUnused(road) ? BytesOf(*road.mesh) : 0;
+    for (auto road = roads.begin(); unusedBytes > kRememberedUnusedBytes && road != roads.end();) {
+        if (isUnused(*road)) {
+            unusedBytes -= BytesOf(*road->mesh);
+            road = roads.erase(road);
+        } else {
+            ++road;
         }
     }
-    if (builtRoads->size() >= kRememberedRoads) {
-        std::erase_if(*builtRoads, [](const BuiltRoad& road) { return road.mesh.use_count() == 1; });
-    }
     const auto mesh = std::make_shared<Mesh>(RoadBender(piece, path, stretch).Build());
-    builtRoads->push_back({piece.Version(), {path.Points().begin(), path.Points().end()}, stretch, mesh});
+    roads.push_back({piece.Version(), {path.Points().begin(), path.Points().end()}, stretch, mesh});
     return mesh;
 }
 

@@ -29,7 +29,7 @@ void ArrangeBelow(Object& object, const Rect& rect, Hidden hidden) {
 }  // namespace
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    ENGINE_FIELDS(fields, order, worldSpace, referenceSize);
+    ENGINE_FIELDS(fields, order, worldSpace, hidesWorld, referenceSize);
     fields.ExecutionOrder(-1000);
 }
 
@@ -91,6 +91,18 @@ std::span<Canvas* const> ShownCanvases() {
         if (canvas.IsShown()) shown.insert(std::ranges::upper_bound(shown, canvas.order, {}, &Canvas::order), &canvas);
     });
     return shown;
+}
+
+bool IsWorldHidden() {
+    const auto isFaded = [](const Object& object) {
+        for (const Object* above = &object; above; above = above->Parent()) {
+            if (const CanvasGroup* group = GroupOn(*above); group && group->alpha < 1) return true;
+        }
+        return false;
+    };
+    return std::ranges::any_of(ShownCanvases(), [&](const Canvas* canvas) {
+        return canvas->hidesWorld && canvas->IsOnScreen() && !isFaded(canvas->Owner());
+    });
 }
 
 void ArrangeCanvases() {

@@ -30,6 +30,8 @@ public:
 
     int order = 0;            ///< A higher one is drawn later and touched first.
     bool worldSpace = false;  ///< Stands in the world, in its object's xy plane, and takes no touches.
+    /// What it shows fills the screen and lets nothing through, so while it is shown unfaded the world is not drawn.
+    bool hidesWorld = false;
 
 private:
     void OnCreate() override;
@@ -53,6 +55,9 @@ public:
 
 /// The shown canvases, back to front. Valid until the next call.
 std::span<Canvas* const> ShownCanvases();
+
+/// Whether a shown canvas hides the world from the screen.
+bool IsWorldHidden();
 
 /// The engine's step that arranges every shown canvas.
 void ArrangeCanvases();

@@ -1,5 +1,6 @@
 #include "game/screens/loading_panel.h"
 
+#include "engine/content/content.h"
 #include "engine/describe/fields.h"
 
 void LoadingPanel::Describe(engine::Fields<LoadingPanel>& fields) {
@@ -10,6 +11,14 @@ void LoadingPanel::Describe(engine::Fields<LoadingPanel>& fields) {
 void LoadingPanel::OnShowPanel() {
     UIPanel::OnShowPanel();
     StartRoutine(WaitLoadingDuration(false));
+    StartRoutine(BuildContentAhead());
+}
+
+engine::Routine LoadingPanel::BuildContentAhead() {
+    // After the screen is shown, and one a frame, so that it stays alive; what the first levels need is then ready.
+    do {
+        co_await engine::NextFrame();
+    } while (engine::Content::BuildNextNamedTemplate());
 }
 
 engine::Routine LoadingPanel::WaitLoadingDuration(bool extended) {

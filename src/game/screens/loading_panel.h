@@ -15,6 +15,7 @@ private:
     void OnShowPanel() override;
 
     engine::Routine WaitLoadingDuration(bool extended);
+    engine::Routine BuildContentAhead();
 
     float loadingDuration = 3;
     float extendedDuration = 3;

@@ -1,5 +1,7 @@
 #include "idle/saga/saga_manager.h"
 
+#include <span>
+
 #include "engine/content/content_value.h"
 #include "engine/core/log.h"
 #include "engine/host/input.h"
@@ -139,6 +141,28 @@ void SagaManager::GenerateDoor(const engine::Spline& road, std::vector<engine::R
     currentDoors.emplace_back(door);
 }
 
+void SagaManager::ForgetPassedLoops() {
+    if (currentPlayerSpline < 2) return;
+    const auto dropped = static_cast<std::ptrdiff_t>(currentPlayerSpline - 1);
+    const auto droppedRoads = std::span(roads).first(static_cast<std::size_t>(dropped));
+    const auto isOnDroppedRoad = [&](const engine::Ref<SagaNode>& node) {
+        return std::ranges::count(droppedRoads, node->nodeSpline) > 0;
+    };
+    const std::ptrdiff_t droppedNodes = std::ranges::find_if_not(currentNodes, isOnDroppedRoad) - currentNodes.begin();
+
+    // The map is built loop after loop, so all that comes before the first piece kept belongs to the loops let go.
+    const engine::Object* firstKept = &roads[static_cast<std::size_t>(dropped)]->Owner();
+    while (firstKept->Parent() != map.Get()) firstKept = firstKept->Parent();
+    for (engine::Object* part : std::vector(map->Children().begin(), map->Children().end())) {
+        if (part == firstKept) break;
+        part->Destroy();
+    }
+    roads.erase(roads.begin(), roads.begin() + dropped);
+    currentNodes.erase(currentNodes.begin(), currentNodes.begin() + droppedNodes);
+    currentPlayerSpline -= static_cast<std::size_t>(dropped);
+    targetNode -= static_cast<std::size_t>(droppedNodes);
+}
+
 const SagaMaterialData& SagaManager::StoredMaterials() const {
     return materials.at(LevelSaveData::GetSagaMaterialIndex() % std::max<std::size_t>(materials.size(), 1));
 }
@@ -169,7 +193,10 @@ void SagaManager::StartSaga() {
     }
     if (isPlayerMoving) return;
     if (!IsInStepWithStoredPosition()) InitSaga();
-    if (std::exchange(lastTripDoorOpened, false)) GenerateNextLoops(1);
+    if (std::exchange(lastTripDoorOpened, false)) {
+        GenerateNextLoops(1);
+        ForgetPassedLoops();
+    }
 
     if (!levelAtmosphere) levelAtmosphere = engine::RenderSettings::Current();
     UpdateSkyBox();

@@ -56,6 +56,8 @@ private:
     void GenerateNodes(const LoopData& loop, bool isOpenRoad);
     SagaNode& GenerateNode(engine::Spline& road, float distance);
     void GenerateDoor(const engine::Spline& road, std::vector<engine::Ref<SagaNode>> nodes);
+    /// Lets go of the loops more than one piece behind the token: beyond the fog, and never walked again.
+    void ForgetPassedLoops();
     const SagaMaterialData& StoredMaterials() const;
 
     // Walking.

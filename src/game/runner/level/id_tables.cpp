@@ -36,7 +36,7 @@ constexpr std::string_view kStageInfos = "StageInfos";
 void StageSaveInfo::Describe(engine::Fields<StageSaveInfo>& fields) {
     ENGINE_FIELDS(fields, id, path);
     fields.AfterLoad([](const StageSaveInfo& info) {
-        if (engine::Content::FindTemplate(info.path)) return;
+        if (engine::Content::HasTemplate(info.path)) return;
         throw engine::ContentFault(fmt::format("the id \"{}\" names \"{}\", which does not exist", info.id, info.path));
     });
 }
