@@ -31,6 +31,25 @@ TEST(RewardedButton, ShrinksUnderTheFingerAndShinesUnlessDisabled) {
     EXPECT_EQ(scene.ImageOf("Widget").ShownSprite()->name, "sprites/ui/button_grey");
 }
 
+TEST(PressScaled, ShowsThePressByItsScaleAndNotByAPressedSprite) {
+    const auto pressedLook = [](auto& scene) {
+        scene.host.input.Press(scene.kCenter);
+        scene.Step();
+        const std::string shown = scene.ImageOf("Widget").ShownSprite()->name;
+        scene.host.input.Release();
+        scene.Step();
+        return shown;
+    };
+    constexpr auto kSwap = R"("transition": "SpriteSwap", "pressedSprite": "sprites/ui/button_grey")";
+    {
+        WidgetScene<RewardedButton> button("ui/rewarded_button", kSwap);
+        const std::string base = button.ImageOf("Widget").ShownSprite()->name;
+        EXPECT_EQ(pressedLook(button), base);
+    }
+    WidgetScene<GenericToggle> toggle("ui/check_box", kSwap);
+    EXPECT_EQ(pressedLook(toggle), "sprites/ui/button_white");
+}
+
 TEST(ImageToggle, ShowsItsValueWhetherTappedOrSetWhileSwitchedOff) {
     WidgetScene<ImageToggle> scene("ui/toggle", R"("enabled": false)");
     const engine::Image& image = scene.ImageOf("Widget");
