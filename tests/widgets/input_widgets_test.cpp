@@ -118,6 +118,19 @@ TEST(VirtualJoystick, ComesToTheFingerFollowsItWithinItsRadiusAndFadesAway) {
     EXPECT_EQ(scene.Child("Content").Get<engine::CanvasGroup>().alpha, 0);
 }
 
+TEST(VirtualJoystick, MeasuresTheKnobFromHalfItsOwnSizeIntoTheContent) {
+    WidgetScene<VirtualJoystickWidget> scene("widgets/virtual_joystick");
+    scene.Child("Content").Get<engine::Box>().SetSize({200, 200});  // the widget stays 320 wide
+    const Vec2 rest = engine::ScreenCenterOf(scene.Child("Content")) + Vec2(60);
+
+    scene.host.input.Press(rest);
+    scene.Step();
+    EXPECT_EQ(scene.widget->Value(), Vec2());
+    scene.host.input.Move(rest + Vec2(0, 52.5f));
+    scene.Step();
+    EXPECT_LT(glm::distance(scene.widget->Value(), Vec2(0, 0.5f)), 1e-4);
+}
+
 TEST(AccuracyMechanic, ScoresATapByThePinsDistanceFromTheArea) {
     struct Case {
         float distance, solid, score;
