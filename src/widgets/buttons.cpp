@@ -10,6 +10,11 @@ namespace {
 constexpr float kPressEasing = 20;     ///< Per second.
 constexpr float kScaleAtRest = 1e-4f;  ///< Closer than this, the factor has arrived.
 
+void ShowBaseOrDisabledSprite(engine::Selectable& control, engine::Selectable::State state) {
+    if (control.image)
+        control.image->stateSprite = state == engine::Selectable::State::Disabled ? control.disabledSprite : nullptr;
+}
+
 }  // namespace
 
 template <class Control>
@@ -51,10 +56,14 @@ void RewardedButton::OnFrame() {
     sweep = CurrentState() == State::Disabled ? 0 : engine::Repeat(sweep + engine::Time::Delta() * ShinyEffectSpeed, 1);
 }
 
-void GenericToggle::OnStateChanged(State newState, bool instant) {
-    if (image) image->stateSprite = nullptr;
+void GenericButton::OnStateChanged(State newState, bool instant) {
     PressScaled::OnStateChanged(newState, instant);
-    if (image && newState == State::Disabled) image->stateSprite = disabledSprite;
+    if (transition == Transition::SpriteSwap) ShowBaseOrDisabledSprite(*this, newState);
+}
+
+void GenericToggle::OnStateChanged(State newState, bool instant) {
+    PressScaled::OnStateChanged(newState, instant);
+    ShowBaseOrDisabledSprite(*this, newState);
 }
 
 void ImageToggle::OnStateChanged(State newState, bool instant) {

@@ -29,7 +29,11 @@ private:
 extern template class PressScaled<engine::Button>;
 extern template class PressScaled<engine::Toggle>;
 
-class GenericButton : public PressScaled<engine::Button> {};
+/// A button whose sprite swap shows only its disabled sprite: the press is shown by the scale.
+class GenericButton : public PressScaled<engine::Button> {
+protected:
+    void OnStateChanged(State newState, bool instant) override;
+};
 
 /// A button with a shine that keeps sweeping over it. Needs a ShineSweep on its object.
 class RewardedButton : public GenericButton {
@@ -43,7 +47,7 @@ private:
     engine::Ref<engine::ShineSweep> _shinyEffect;
 };
 
-/// A toggle that shows its disabled sprite whatever its transition.
+/// A toggle that shows its disabled sprite, and no other, whatever its transition.
 class GenericToggle : public PressScaled<engine::Toggle> {
 private:
     void OnStateChanged(State newState, bool instant) override;

@@ -11,8 +11,8 @@ namespace {
 namespace Time = engine::Time;
 using TimerFormat = SecondsCountdown::TimerFormat;
 
-std::string Formatted(int seconds, TimerFormat format) {
-    switch (format) {
+std::string Formatted(int seconds, int formatNumber) {
+    switch (static_cast<TimerFormat>(formatNumber)) {
         case TimerFormat::SecondMinDigit: return fmt::format("{}", seconds);
         case TimerFormat::SecondTwoDigit: return fmt::format("{:02}", seconds);
         case TimerFormat::SecondThreeDigit: return fmt::format("{:03}", seconds);
@@ -25,7 +25,7 @@ std::string Formatted(int seconds, TimerFormat format) {
 }  // namespace
 
 void SecondsCountdown::Describe(engine::Fields<SecondsCountdown>& fields) {
-    ENGINE_FIELDS(fields, timerFormat, useWarning, warningDuration, warningColor);
+    ENGINE_FIELDS(fields, useWarning, warningDuration, warningColor);
 }
 
 void SecondsCountdown::OnCreate() {
@@ -56,7 +56,8 @@ void SecondsCountdown::OnAfterFrame() {
 
 void SecondsCountdown::ShowTimeLeft() {
     const int seconds = engine::CeilToInt(TimeLeftClamped());
-    if (std::exchange(_preFormatedTotalSeconds, seconds) != seconds) timerText->text = Formatted(seconds, timerFormat);
+    if (std::exchange(_preFormatedTotalSeconds, seconds) != seconds)
+        timerText->text = Formatted(seconds, TimerFormatNumber());
 }
 
 engine::Color SecondsCountdown::Warned(engine::Color usual, float pulse) const {
@@ -65,7 +66,7 @@ engine::Color SecondsCountdown::Warned(engine::Color usual, float pulse) const {
 
 void CountdownClockWidget::Describe(engine::Fields<CountdownClockWidget>& fields) {
     fields.Base<SecondsCountdown>();
-    ENGINE_FIELDS(fields, fillImage, timerText);
+    ENGINE_FIELDS(fields, fillImage, timerText, timerFormat);
 }
 
 void CountdownClockWidget::OnCreate() {
@@ -84,7 +85,7 @@ void CountdownClockWidget::ShowWarning(float pulse) {
 
 void CountdownTextWidget::Describe(engine::Fields<CountdownTextWidget>& fields) {
     fields.Base<SecondsCountdown>();
-    ENGINE_FIELDS(fields, warningScale);
+    ENGINE_FIELDS(fields, timerFormat, warningScale);
 }
 
 void CountdownTextWidget::OnCreate() {

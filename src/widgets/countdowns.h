@@ -13,6 +13,7 @@ namespace Vornic::UI::Widgets {
 /// Counts whole seconds of game time down, and pulses a warning towards the end.
 class SecondsCountdown : public engine::Component {
 public:
+    /// Every look of the seconds; each widget offers its own share of them, under the same numbers.
     ENGINE_MEMBER_ENUM(TimerFormat, SecondMinDigit, SecondTwoDigit, SecondThreeDigit, MinuteMinDigitSecondTwoDigit,
                        MinuteTwoDigitSecondTwoDigit);
 
@@ -34,13 +35,14 @@ protected:
     /// `pulse` runs from 0, the usual look, to 1.
     virtual void ShowWarning(float pulse) = 0;
     engine::Color Warned(engine::Color usual, float pulse) const;
+    /// The number of the widget's own `TimerFormat`.
+    virtual int TimerFormatNumber() const = 0;
 
     engine::Ref<engine::Text> timerText;
 
 private:
     void OnAfterFrame() override;
 
-    TimerFormat timerFormat = TimerFormat::SecondMinDigit;
     bool useWarning = false;
     float warningDuration = 3;
     engine::Color warningColor = engine::kRed;
@@ -56,14 +58,18 @@ private:
 /// A ring that empties around the seconds.
 class CountdownClockWidget : public SecondsCountdown {
 public:
+    ENGINE_MEMBER_ENUM(TimerFormat, SecondMinDigit, SecondTwoDigit, SecondThreeDigit);
+
     static void Describe(engine::Fields<CountdownClockWidget>& fields);
 
 private:
     void OnCreate() override;
     void ShowTimeLeft() override;
     void ShowWarning(float pulse) override;
+    int TimerFormatNumber() const override { return static_cast<int>(timerFormat); }
 
     engine::Ref<engine::Image> fillImage;
+    TimerFormat timerFormat = TimerFormat::SecondMinDigit;
 
     engine::Color _originalFillColor;
 };
@@ -76,7 +82,9 @@ public:
 private:
     void OnCreate() override;
     void ShowWarning(float pulse) override;
+    int TimerFormatNumber() const override { return static_cast<int>(timerFormat); }
 
+    TimerFormat timerFormat = TimerFormat::SecondMinDigit;
     float warningScale = 1.4f;
 
     engine::Vec3 _originalScale{1};

@@ -17,6 +17,7 @@ void VirtualJoystickWidget::Describe(engine::Fields<VirtualJoystickWidget>& fiel
 
 void VirtualJoystickWidget::OnCreate() {
     knobImage->Owner().Get<engine::Box>().SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    _anchorDifference = engine::RectOf(Owner()).Size() * 0.5f;
 }
 
 void VirtualJoystickWidget::OnEnable() {
@@ -40,7 +41,7 @@ void VirtualJoystickWidget::OnPointerDrag(Vec2 point) {
     const engine::Object& content = contentCanvasGroup->Owner();
     const std::optional<Vec2> local = engine::ScreenToLocal(content, point);
     if (!local) return;
-    Vec2 offset = *local - engine::RectOf(content).Center();
+    Vec2 offset = *local - engine::RectOf(content).Min() - _anchorDifference;
     if (glm::length(offset) > knobMoveRadius) offset = engine::Normalized(offset) * knobMoveRadius;
     PlaceKnob(offset);
     if (offset != Vec2()) SetValue(offset / knobMoveRadius);

@@ -42,6 +42,7 @@ private:
     bool drawDebugLines = false;
 
     engine::Vec2 _value;
+    engine::Vec2 _anchorDifference;  ///< Half the widget's own size: where, from the content's corner, the knob rests.
     bool _isPointerDown = false;
     bool _isInitialInputDone = false;
     float _lastPointerUpTime = std::numeric_limits<float>::lowest();

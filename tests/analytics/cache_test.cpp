@@ -79,6 +79,15 @@ TEST_F(EventCache, DamagedLinesAreSkippedWithOneLineForEachFileAndEmptyOrHiddenF
     EXPECT_EQ(CountLogged("Skipping event... (1 of 1 lines of 'events_102.dat')"), 1);
 }
 
+TEST_F(EventCache, AFileRewrittenAfterAFailedSendKeepsItsPlaceBeforeNewerOnes) {
+    WriteWholeFile(folder / "events_99.dat", Line(1));
+    WriteWholeFile(folder / "events_100.dat", Line(2));
+    FileSystemEventCacher cache = Open();
+    const auto batches = cache.GetEvents({});
+    cache.OnTrackResult(false, *batches.at(0), &batches[0]->Events());  // the older file is now the last written
+    EXPECT_THAT(Batches(Open()), ElementsAre(Numbers{1}, Numbers{2}));
+}
+
 TEST_F(EventCache, AStopEndsTheReadingOfAFileAtOnceAndLeavesItAsItIs) {
     Vornic::Quenfel::QuenfelLogs::SetLogLevel(Vornic::Quenfel::LogLevel::Info);
     std::string junk;

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/box.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "marketing/core/ads/ad_manager.h"
@@ -132,6 +133,20 @@ TEST(RewardedAd, WithoutAnAdShowsTheToastAndMissesOneOpportunityInFiveSeconds) {
         run.Wait(seconds);
         EXPECT_NEAR(toast.GetBelow<engine::CanvasGroup>().alpha, alpha, 0.01);
     }
+}
+
+TEST(InfoDialogPanel, TakesItsHeightFromTheSettingsAndKeepsItsWidth) {
+    MarketingRun run;
+    run.Settle();
+    auto& panel = *engine::Scene::Find<marketing::UI::InfoDialogPanel>();
+    auto& box = panel.Owner().FindChild("Message")->Get<engine::Box>();
+    box.SetAnchors({0.1f, 0}, {0.9f, 0});
+    marketing::Settings settings;
+    settings.InfoDialogVerticalPosition = 0.8f;
+    panel.Initialize(settings);
+    EXPECT_EQ(box.AnchorMin(), engine::Vec2(0.1f, 0.8f));
+    EXPECT_EQ(box.AnchorMax(), engine::Vec2(0.9f, 0.8f));
+    EXPECT_EQ(box.Offset(), engine::Vec2());
 }
 
 TEST(InterstitialAd, WaitsForTheCooldownOfTheRemoteValuesAfterTheStartAndAfterEachShow) {

@@ -64,6 +64,35 @@ TEST(AnalyticsFanOut, ReplaysEarlyReportsInOrderUpToTheBound) {
               1);
 }
 
+TEST(AnalyticsPlatform, TakesTheAdOperationsByNameAndKeepsAUserId) {
+    struct Listener : AnalyticsPlatformBase {
+        Listener(engine::Component& facade, marketing::Settings& all)
+            : AnalyticsPlatformBase(facade, all, "Listener") {}
+        void Initialize(bool) override {}
+        void LogAdEvent(const AdReport& report) override { heard.push_back(report); }
+        std::vector<AdReport> heard;
+    };
+    MarketingRun run(
+        {.platforms = MarketingRun::Platforms::DoNothing,
+         .marketing = R"({"AnalyticsPlatformTypeName": ["Listener"]})",
+         .moreTypes = [](engine::Registry& registry) {
+             registry.AddFactory<Listener, AnalyticsPlatformBase, engine::Component&, marketing::Settings&>("Listener");
+         }});
+    AnalyticsPlatformBase& base = *Reports().GetAnalyticsPlatform("Listener");
+    const auto& platform = dynamic_cast<Listener&>(base);
+    base.LogRewardedAdShowFailedEvent("max", "unit", "chest", "menu", AdFailReason::NotReady);
+    base.LogBannerAdImpressionEvent("max", "banner", "menu", {.AdUnitID = "banner", .Revenue = 0.25});
+    ASSERT_EQ(platform.heard.size(), 2u);
+    EXPECT_EQ(platform.heard[0].EventName(), "RewardedAdShowFailed");
+    EXPECT_EQ(platform.heard[0].origin + platform.heard[0].gameScreen, "chestmenu");
+    EXPECT_EQ(platform.heard[0].failReason, AdFailReason::NotReady);
+    EXPECT_EQ(platform.heard[1].EventName(), "BannerAdImpression");
+    EXPECT_EQ(platform.heard[1].info.Revenue, 0.25);
+
+    base.UserId("bride-7");
+    EXPECT_EQ(base.GetUserId().second, "bride-7");
+}
+
 TEST(AnalyticsFanOut, SendsEachOperationToEachServiceInItsOwnForm) {
     ExpectLoggedError("no parameters found to send with event");
     struct Case {

@@ -69,6 +69,7 @@ TEST(InputHandler, AFastDragIsASwipeForOneFrame) {
         {{50, 0}, None}, {{51, 0}, Right}, {{-60, 59}, Left}, {{60, 60}, Up}, {{60, -60}, Down}};
     for (const auto& [drag, swipe] : cases) {
         scene.Press();
+        EXPECT_EQ(InputHandler::DragMovementTime(), 0) << "not counted from the last touch";
         scene.LiftAt(drag);
         EXPECT_EQ(InputHandler::GetSwipeDirection(), swipe) << drag.x << ", " << drag.y;
         scene.Step();

@@ -31,6 +31,25 @@ TEST(RewardedButton, ShrinksUnderTheFingerAndShinesUnlessDisabled) {
     EXPECT_EQ(scene.ImageOf("Widget").ShownSprite()->name, "sprites/ui/button_grey");
 }
 
+TEST(PressScaled, ShowsThePressByItsScaleAndNotByAPressedSprite) {
+    const auto pressedLook = [](auto& scene) {
+        scene.host.input.Press(scene.kCenter);
+        scene.Step();
+        const std::string shown = scene.ImageOf("Widget").ShownSprite()->name;
+        scene.host.input.Release();
+        scene.Step();
+        return shown;
+    };
+    constexpr auto kSwap = R"("transition": "SpriteSwap", "pressedSprite": "sprites/ui/button_grey")";
+    {
+        WidgetScene<RewardedButton> button("ui/rewarded_button", kSwap);
+        const std::string base = button.ImageOf("Widget").ShownSprite()->name;
+        EXPECT_EQ(pressedLook(button), base);
+    }
+    WidgetScene<GenericToggle> toggle("ui/check_box", kSwap);
+    EXPECT_EQ(pressedLook(toggle), "sprites/ui/button_white");
+}
+
 TEST(ImageToggle, ShowsItsValueWhetherTappedOrSetWhileSwitchedOff) {
     WidgetScene<ImageToggle> scene("ui/toggle", R"("enabled": false)");
     const engine::Image& image = scene.ImageOf("Widget");
@@ -97,6 +116,19 @@ TEST(VirtualJoystick, ComesToTheFingerFollowsItWithinItsRadiusAndFadesAway) {
 
     EXPECT_EQ(scene.widget->Value(), Vec2());
     EXPECT_EQ(scene.Child("Content").Get<engine::CanvasGroup>().alpha, 0);
+}
+
+TEST(VirtualJoystick, MeasuresTheKnobFromHalfItsOwnSizeIntoTheContent) {
+    WidgetScene<VirtualJoystickWidget> scene("widgets/virtual_joystick");
+    scene.Child("Content").Get<engine::Box>().SetSize({200, 200});  // the widget stays 320 wide
+    const Vec2 rest = engine::ScreenCenterOf(scene.Child("Content")) + Vec2(60);
+
+    scene.host.input.Press(rest);
+    scene.Step();
+    EXPECT_EQ(scene.widget->Value(), Vec2());
+    scene.host.input.Move(rest + Vec2(0, 52.5f));
+    scene.Step();
+    EXPECT_LT(glm::distance(scene.widget->Value(), Vec2(0, 0.5f)), 1e-4);
 }
 
 TEST(AccuracyMechanic, ScoresATapByThePinsDistanceFromTheArea) {

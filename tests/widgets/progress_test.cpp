@@ -146,6 +146,21 @@ TEST(CountdownClock, ShowsWholeSecondsPulsesAndFinishesOnce) {
     EXPECT_EQ(ring.color, engine::kBlack);
 }
 
+TEST(CountdownClock, OffersOnlyTheSecondsFormats) {
+    for (auto [format, text] :
+         {std::pair{"SecondMinDigit", "65"}, {"SecondTwoDigit", "65"}, {"SecondThreeDigit", "065"}}) {
+        WidgetScene<CountdownClockWidget> scene("widgets/countdown_clock",
+                                                fmt::format(R"("timerFormat": "{}")", format));
+        scene.widget->StartCountdown(65);
+        scene.Step();
+        EXPECT_EQ(scene.TextOf("Time"), text);
+    }
+    EXPECT_THROW(WidgetScene<CountdownClockWidget>("widgets/countdown_clock",
+                                                   R"("timerFormat": "MinuteMinDigitSecondTwoDigit")"),
+                 std::exception)
+        << "minutes are the text countdown's";
+}
+
 TEST(CountdownText, WritesEachFormatAndFinishesOnce) {
     for (auto [format, text] : {std::pair{"SecondMinDigit", "65"},
                                 {"SecondThreeDigit", "065"},

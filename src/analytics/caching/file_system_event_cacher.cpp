@@ -67,6 +67,9 @@ void FileSystemEventCacher::FetchCachedFiles() {
     for (const fs::directory_entry& entry : fs::directory_iterator(ROOT_DIR, error)) {
         if (entry.is_regular_file(error)) files.emplace_back(NumberOf(entry.path()), entry.path());
     }
+    // Oldest first by the number in the name, the second at which the file was started: a file's own times are no
+    // guide, as the folder's system may keep no creation time, and rewriting a file that failed to send, or copying
+    // the folder, renews its modification time.
     std::ranges::sort(files);
     for (const auto& [number, file] : files) {
         const std::string name = file.filename().string();

@@ -21,6 +21,8 @@ public:
     void SetOffset(Vec2 offset);
     /// Fractions of the parent's rectangle, from its lower left. The offset is kept.
     void SetAnchors(Vec2 min, Vec2 max);
+    Vec2 AnchorMin() const { return anchorMin; }
+    Vec2 AnchorMax() const { return anchorMax; }
 
     /// The box's rectangle within that of its parent.
     Rect RectWithin(const Rect& parentRect) const;

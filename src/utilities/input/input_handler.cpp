@@ -68,6 +68,7 @@ void InputHandler::OnFrame() {
     state->deltaMousePosition = {};
     if (GetMouseButtonDown()) {
         state->firstMousePosition = state->lastMousePosition = point;
+        // The last touch's drag time would give this touch a negative duration until its first held frame.
         state->mouseDownTime = state->dragTime = engine::Time::Now();
     } else if (engine::Input::FirstTouch()) {
         state->deltaMousePosition = Vec2(point - state->lastMousePosition);
@@ -79,8 +80,8 @@ void InputHandler::OnFrame() {
         CalculateJoystick();
     } else {
         DisableJoystick();
-        state->isActiveDeltaScreenPositionWithRay = false;
     }
+    if (GetMouseButtonUp()) state->isActiveDeltaScreenPositionWithRay = false;
     state->swipeDirection = GetMouseButtonUp() ? RecogniseSwipe() : SwipeDirection::None;
     DrawJoystick();
 }

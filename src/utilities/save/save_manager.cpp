@@ -211,6 +211,10 @@ bool SaveManager::SaveClass(const TypeInfo& type) {
         return false;
     }
     const std::string json = SaveSystemSerializer::SerializeType(type);
+    if (json.empty()) {
+        Log::Warning("{} class is empty.", type.name);
+        return true;
+    }
     try {
         Save(KeyOf(type), json);
     } catch (const std::exception& error) {

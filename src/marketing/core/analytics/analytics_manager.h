@@ -23,7 +23,7 @@ private:
 };
 
 /// The one entry for analytics reports: each goes to every platform of the settings, now or once that has started.
-class AnalyticsManager : public ManagerBase {
+class AnalyticsManager : public ManagerBase, public AdEventOperations<AnalyticsManager> {
 public:
     using Text = const std::string&;
 
@@ -44,34 +44,8 @@ public:
     void LogGenericEventWithParams(Text key, const Parameters& parameters);
     void LogLevelEvent(int levelProgressIndex, Text levelID, LevelStatus status, std::optional<float> time,
                        const std::optional<Parameters>& parameters = std::nullopt);
-    /// What each of the ad operations below comes to, and the form in which the platforms get them.
+    /// What each of the named ad operations comes to.
     void LogAdEvent(const AdReport& report);
-
-    void LogBannerAdLoadRequestedEvent(Text adPlatformID, Text adUnitID);
-    void LogBannerAdLoadedEvent(Text adPlatformID, Text adUnitID);
-    void LogBannerAdShownEvent(Text adPlatformID, Text adUnitID);
-    void LogBannerAdClickedEvent(Text adPlatformID, Text adUnitID);
-    void LogBannerAdImpressionEvent(Text adPlatformID, Text adUnitID, Text screen, const Ads::AdInfo& info);
-
-    void LogInterstitialAdLoadRequestedEvent(Text adPlatformID, Text adUnitID);
-    void LogInterstitialAdLoadedEvent(Text adPlatformID, Text adUnitID);
-    void LogInterstitialAdShownEvent(Text adPlatformID, Text adUnitID);
-    void LogInterstitialAdShowFailedEvent(Text adPlatformID, Text adUnitID, Text origin, Text screen,
-                                          Ads::AdFailReason reason);
-    void LogInterstitialAdClickedEvent(Text adPlatformID, Text adUnitID);
-    void LogInterstitialMissedOpportunityEvent(Text adPlatformID, Text adUnitID);
-    void LogInterstitialAdImpressionEvent(Text adPlatformID, Text adUnitID, Text origin, Text screen,
-                                          const Ads::AdInfo& info);
-
-    void LogRewardedAdLoadRequestedEvent(Text adPlatformID, Text adUnitID);
-    void LogRewardedAdLoadedEvent(Text adPlatformID, Text adUnitID);
-    void LogRewardedAdShownEvent(Text adPlatformID, Text adUnitID, Text origin);
-    void LogRewardedAdShowFailedEvent(Text adPlatformID, Text adUnitID, Text origin, Text screen,
-                                      Ads::AdFailReason reason);
-    void LogRewardedAdRewardEarnedEvent(Text adPlatformID, Text adUnitID, Text origin);
-    void LogRewardedMissedOpportunityEvent(Text adPlatformID, Text adUnitID, Text origin);
-    void LogRewardedAdImpressionEvent(Text adPlatformID, Text adUnitID, Text origin, Text screen,
-                                      const Ads::AdInfo& info);
 
     int PlatformCount() const { return static_cast<int>(analyticsPlatforms.size()); }
     const std::string& GetPlatformID(int index) const { return PlatformAt(index).PlatformID(); }

@@ -23,8 +23,8 @@ void InfoDialogPanel::OnCreate() {
 
 void InfoDialogPanel::Initialize(const Settings& settings) {
     auto& box = infoMessagePanel->Owner().Get<engine::Box>();
-    const engine::Vec2 anchor{0.5f, settings.InfoDialogVerticalPosition};
-    box.SetAnchors(anchor, anchor);
+    const float height = settings.InfoDialogVerticalPosition;
+    box.SetAnchors({box.AnchorMin().x, height}, {box.AnchorMax().x, height});
     box.SetOffset({0, 0});
     IsInitialized = true;
 }
