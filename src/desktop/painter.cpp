@@ -6,8 +6,6 @@ namespace desktop {
 
 namespace {
 
-constexpr int kSamples = 4;
-
 engine::Mat4 PixelsToClip(engine::Vec2 size) {
     return glm::scale(glm::translate(engine::Mat4(1), {-1, -1, 0}), engine::Vec3(2.0f / size, 0));
 }
@@ -16,8 +14,8 @@ engine::Mat4 PixelsToClip(engine::Vec2 size) {
 
 void Painter::BindWorldTarget(glm::ivec2 size) {
     if (!picture || picture->Size() != size) {
-        worldTarget.emplace(size, kSamples);
-        picture.emplace(size);
+        worldTarget.emplace(size);
+        picture.emplace(size, gl::RenderTarget::Depth::None);
     }
     worldTarget->Bind();
 }
@@ -31,9 +29,10 @@ const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
     BindWorldTarget(size);
     stats = world.Draw(size);
     worldTarget->CopyTo(picture->Id());
-
-    // Sprites and glyphs bring their own smooth edges, so the screens are spared the cost of several samples.
     glDisable(GL_DEPTH_TEST);
+    stats += edges.Draw(*worldTarget);
+
+    // Sprites and glyphs bring their own smooth edges.
     screens.CollectScreen();
     flat.Begin(PixelsToClip(size));
     flat.AddCanvases(screens);

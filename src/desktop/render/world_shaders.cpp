@@ -17,7 +17,6 @@ ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, W
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 
 constexpr Color kClearDay{0.494f, 0.784f, 0.961f};
-constexpr float kShadowBlurTexels = 0.4f;
 /// Every wave is back where it began after this long, and the shader's numbers stay small.
 constexpr double kWavePeriod = 100;
 
@@ -118,7 +117,6 @@ void WorldShaders::UseSurface(const Look& look, unsigned features, const View& v
 
     program.Set("clearingFront", view.clearing.Front());
     program.Set("clearingFloor", view.clearing.Floor(look.cut));
-    Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, solid && look.cut != Clearing::Cut::Nothing);
     Switch(GL_BLEND, !solid);
     Switch(GL_CULL_FACE, !look.twoSided);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -152,7 +150,6 @@ void WorldShaders::SetFrameValues(const gl::Program& program, const View& view) 
     program.Set("toSun", shadowMap.ToSun());
     program.Set("worldToShadow", shadowMap.WorldToTexture());
     program.Set("shadowTexel", shadowMap.TexelSize());
-    program.Set("shadowStep", kShadowBlurTexels / ShadowMap::kSide);
     program.Set("mainTexture", kMainUnit);
     program.Set("secondTexture", kSecondUnit);
     program.Set("shadowMap", kShadowUnit);
