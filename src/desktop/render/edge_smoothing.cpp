@@ -18,6 +18,7 @@ out vec4 pixel;
 // How far apart brightnesses must be to make an edge: at least this much, and at least this part of the brightest.
 const float kLeastContrast = 0.05;
 const float kContrastShare = 0.125;
+const float kWhole = 0.999;
 // How far, in pixels, each step goes along an edge in search of its end.
 const int kSteps = 6;
 const float kStrides[kSteps] = float[](1.0, 1.0, 1.5, 2.0, 2.0, 4.0);
@@ -34,10 +35,19 @@ void main() {
     vec2 place = gl_FragCoord.xy * texel;
     // Each corner reads the mean of the four pixels that meet there, this one among them.
     vec2 toCorner = 0.5 * texel;
-    float upLeft = At(place + vec2(-toCorner.x, toCorner.y));
-    float upRight = At(place + toCorner);
-    float downLeft = At(place - toCorner);
-    float downRight = At(place + vec2(toCorner.x, -toCorner.y));
+    vec4 upLeftColor = texture(picture, place + vec2(-toCorner.x, toCorner.y));
+    vec4 upRightColor = texture(picture, place + toCorner);
+    vec4 downLeftColor = texture(picture, place - toCorner);
+    vec4 downRightColor = texture(picture, place + vec2(toCorner.x, -toCorner.y));
+    // Near the pixels of a fading solid, alpha is below 1: their pattern is blurred into an even tone.
+    if (min(min(upLeftColor.a, upRightColor.a), min(downLeftColor.a, downRightColor.a)) < kWhole) {
+        pixel = vec4(0.25 * (upLeftColor.rgb + upRightColor.rgb + downLeftColor.rgb + downRightColor.rgb), 1.0);
+        return;
+    }
+    float upLeft = Brightness(upLeftColor);
+    float upRight = Brightness(upRightColor);
+    float downLeft = Brightness(downLeftColor);
+    float downRight = Brightness(downRightColor);
     float darkest = min(min(upLeft, upRight), min(downLeft, downRight));
     float brightest = max(max(upLeft, upRight), max(downLeft, downRight));
     if (brightest - darkest < max(kLeastContrast, brightest * kContrastShare)) discard;

@@ -186,12 +186,14 @@ vec3 Lit(vec3 albedo, vec3 toEye) {
     vec3 color = albedo * light * mix(vec3(1.0), albedo, 0.18 * (1.0 - sun));
 
     float frontal = dot(normal, toEye);
-    vec3 mirrored = 2.0 * frontal * normal - toEye;
     float rim = clamp(1.0 - frontal, 0.0, 1.0);
     float highlight = clamp(dot(normal, normalize(toSun + toEye)) * 9.0 - 8.0, 0.0, 1.0);
     highlight *= highlight;
+#ifdef METAL
+    vec3 mirrored = 2.0 * frontal * normal - toEye;
     float sheen = clamp(mirrored.y * 1.1 + mirrored.x * 0.9 + frontal * 0.6 + 0.6, 0.0, 1.0);
     color = mix(color, albedo * mix(albedo * 0.85, vec3(1.12), sheen), metal * 0.8);
+#endif
     return color + (1.0 - color) * (rim * rim * rim * 0.2 + min(highlight * highlight * gloss * 1.3, 1.0) * sun);
 #endif
 }
@@ -212,9 +214,11 @@ void main() {
     float kept = 1.0 - clamp(min(vCleared.x, vCleared.y), 0.0, 1.0);
     if (kept < 0.02) discard;  // rounding would leave specks
     if (solid > 0.5) {
-        // A solid fades by leaving out more of its pixels, in a pattern too fine to see, which needs no sorting.
+        // A solid fades by leaving out more of its pixels, which needs no sorting. The edges' pass evens out the
+        // pattern wherever alpha marks it.
         ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
         if (kept * 16.0 <= kOrderedThresholds[cell.y * 4 + cell.x] + 0.5) discard;
+        if (kept < 1.0) pixel.a = 0.0;
     } else {
         pixel *= kept;
     }

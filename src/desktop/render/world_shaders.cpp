@@ -12,7 +12,7 @@ using namespace engine;
 
 /// Each is a macro that the sources can test.
 ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, WATER, TEXTURED, MAPPED, SHADOWED,
-            CLEARED);
+            CLEARED, METAL);
 
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 
@@ -30,7 +30,8 @@ unsigned FeaturesOf(const Look& look) {
            Bit(Feature::DISSOLVE, look.shader == Shader::Dissolve) | Bit(Feature::ZONE, look.shader == Shader::Zone) |
            Bit(Feature::WATER, look.shader == Shader::Water) | Bit(Feature::TEXTURED, look.mainTexture) |
            Bit(Feature::MAPPED, look.shader == Shader::Dissolve && look.secondTexture) |
-           Bit(Feature::SHADOWED, look.shadowed) | Bit(Feature::CLEARED, look.cut != Clearing::Cut::Nothing);
+           Bit(Feature::SHADOWED, look.shadowed) | Bit(Feature::CLEARED, look.cut != Clearing::Cut::Nothing) |
+           Bit(Feature::METAL, look.metal != 0 && look.shader != Shader::Unlit && look.shader != Shader::Water);
 }
 
 Vec3 Rgb(Color color) {
@@ -89,6 +90,7 @@ void WorldShaders::RehearseSurfaces(const View& view, const std::function<void()
     }
     for (const unsigned more : {0u, Bit(SHADOWED), Bit(SHADOWED) | Bit(CLEARED)}) rehearse(Solid, Bit(WATER) | more);
     for (const unsigned more : {0u, Bit(TEXTURED), Bit(CLEARED)}) rehearse(Alpha, Bit(UNLIT) | more);
+    for (const unsigned cleared : {0u, Bit(CLEARED)}) rehearse(Solid, Bit(SHADOWED) | Bit(METAL) | cleared);
     rehearse(Solid, Bit(SHADOWED) | Bit(TWO_LAYER) | Bit(TEXTURED));
     rehearse(Alpha, Bit(SHADOWED) | Bit(DISSOLVE) | Bit(MAPPED));
     rehearse(Solid, Bit(UNLIT));
