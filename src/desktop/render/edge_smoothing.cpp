@@ -39,9 +39,12 @@ void main() {
     vec4 upRightColor = texture(picture, place + toCorner);
     vec4 downLeftColor = texture(picture, place - toCorner);
     vec4 downRightColor = texture(picture, place + vec2(toCorner.x, -toCorner.y));
-    // Near the pixels of a fading solid, alpha is below 1: their pattern is blurred into an even tone.
+    // Near the pixels of a fading solid, alpha is below 1. Any 4 by 4 square holds each step of their pattern once, so
+    // its mean is an even tone.
     if (min(min(upLeftColor.a, upRightColor.a), min(downLeftColor.a, downRightColor.a)) < kWhole) {
-        pixel = vec4(0.25 * (upLeftColor.rgb + upRightColor.rgb + downLeftColor.rgb + downRightColor.rgb), 1.0);
+        vec4 square = texture(picture, place - toCorner) + texture(picture, place + vec2(3.0, -1.0) * toCorner) +
+                      texture(picture, place + vec2(-1.0, 3.0) * toCorner) + texture(picture, place + 3.0 * toCorner);
+        pixel = vec4(0.25 * square.rgb, 1.0);
         return;
     }
     float upLeft = Brightness(upLeftColor);
