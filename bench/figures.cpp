@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,11 @@ double MedianMilliseconds(int runs, const std::function<void()>& work) {
 }
 
 int main(int argc, char** argv) {
+    // Drawing is measured on the software driver, with the threads that an 8-core machine gives it, so that figures
+    // from different machines compare. The environment may still choose otherwise.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    setenv("GALLIUM_DRIVER", "llvmpipe", 0);
+    setenv("LP_NUM_THREADS", "8", 0);
     benchmark::Initialize(&argc, argv);
     engine::Log::SetPrintThreshold(engine::LogLevel::Error);
     FigureTable table;

@@ -73,12 +73,14 @@ FIGURES(RunningFramesAndLevelSwaps) {
         std::ranges::max_element(swaps, {}, [](auto& swap) { return swap.second; })->second;
 }
 
-/// Draws two frames of each second of every level, from its menu to the end of the walk on the map.
+/// Draws two frames of each second of every level, from its menu to the end of the walk on the map: each level's mean,
+/// the slowest level's and the slowest frame, and the most triangles and draw calls in any one frame.
 FIGURES(DrawingEveryLevel) {
     constexpr int kFramesBetweenPictures = 30;
     Playtest game({.run = {.seed = 1}, .draws = true});
     game.Display().WarmUp();
     desktop::DrawStats worst;
+    double worstFrame = 0;
     std::map<int, std::pair<double, int>> millisecondsAndFrames;
     while (game.LevelsPassed() < kLevels) {
         if (engine::Time::FrameCount() % kFramesBetweenPictures != 0 || game.CurrentLevel().level == 0) {
@@ -86,17 +88,24 @@ FIGURES(DrawingEveryLevel) {
             continue;
         }
         auto& [milliseconds, frames] = millisecondsAndFrames[game.CurrentLevel().level];
-        milliseconds += Milliseconds([&] {
+        const double took = Milliseconds([&] {
             game.Step();
             game.Display().Capture();
         });
+        milliseconds += took;
+        worstFrame = std::max(worstFrame, took);
         ++frames;
         const desktop::DrawStats drawn = game.Display().Stats();
         worst = {std::max(worst.triangles, drawn.triangles), std::max(worst.drawCalls, drawn.drawCalls)};
     }
     double slowest = 0;
-    for (const auto& [level, sum] : millisecondsAndFrames) slowest = std::max(slowest, sum.first / sum.second);
+    for (const auto& [level, sum] : millisecondsAndFrames) {
+        const double mean = sum.first / sum.second;
+        state.counters[fmt::format("software_fps_level_{:02}", level)] = 1000 / mean;
+        slowest = std::max(slowest, mean);
+    }
     state.counters["software_fps"] = 1000 / slowest;
+    state.counters["worst_frame_ms"] = worstFrame;
     state.counters["triangles"] = worst.triangles;
     state.counters["draw_calls"] = worst.drawCalls;
 }

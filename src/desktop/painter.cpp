@@ -8,8 +8,6 @@ namespace desktop {
 
 namespace {
 
-constexpr int kSamples = 4;
-
 engine::Mat4 PixelsToClip(engine::Vec2 size) {
     return glm::scale(glm::translate(engine::Mat4(1), {-1, -1, 0}), engine::Vec3(2.0f / size, 0));
 }
@@ -17,12 +15,15 @@ engine::Mat4 PixelsToClip(engine::Vec2 size) {
 }  // namespace
 
 void Painter::BindWorldTarget(glm::ivec2 size) {
-    if (!worldTarget || worldTarget->Size() != size) worldTarget.emplace(size, kSamples);
+    if (!picture || picture->Size() != size) {
+        worldTarget.emplace(size);
+        picture.emplace(size, gl::RenderTarget::Depth::None);
+    }
     worldTarget->Bind();
 }
 
 void Painter::DrawWorld(glm::ivec2 size) {
-    if (!picture || picture->Size() != size) picture.emplace(size);
+    BindWorldTarget(size);
     if (engine::IsWorldHidden()) {
         // A screen covers it all: the world would take a whole frame and not be seen.
         picture->Bind();
@@ -31,9 +32,10 @@ void Painter::DrawWorld(glm::ivec2 size) {
         stats = {};
         return;
     }
-    BindWorldTarget(size);
     stats = world.Draw(size);
     worldTarget->CopyTo(picture->Id());
+    glDisable(GL_DEPTH_TEST);
+    stats += edges.Draw(*worldTarget);
 }
 
 void Painter::WarmUp(glm::ivec2 size) {
@@ -44,7 +46,7 @@ void Painter::WarmUp(glm::ivec2 size) {
 const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
     DrawWorld(size);
 
-    // Sprites and glyphs bring their own smooth edges, so the screens are spared the cost of several samples.
+    // Sprites and glyphs bring their own smooth edges.
     glDisable(GL_DEPTH_TEST);
     screens.CollectScreen();
     flat.Begin(PixelsToClip(size));

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "desktop/flat/flat_batch.h"
+#include "desktop/render/edge_smoothing.h"
 #include "desktop/render/world_renderer.h"
 #include "engine/ui/draw_list.h"
 
 namespace desktop {
 
-/// Draws the play area as the engine has it now: the world, antialiased, and the screens over it. A world that a screen
-/// hides is not drawn.
+/// Draws the play area as the engine has it now: the world, its edges smoothed, and the screens over it. A world that a
+/// screen hides is not drawn.
 class Painter {
 public:
     /// The picture is left bound, and holds until the next call.
@@ -27,6 +28,7 @@ private:
 
     FlatBatch flat;
     WorldRenderer world{flat};
+    EdgeSmoothing edges;
     engine::UiDrawList screens;
     std::optional<gl::RenderTarget> worldTarget;
     std::optional<gl::RenderTarget> picture;

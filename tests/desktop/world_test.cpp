@@ -77,6 +77,22 @@ TEST_F(WorldPicture, AScrolledTextureWrapsRound) {
     }
 }
 
+TEST_F(WorldPicture, EdgesAreSmoothedAndEvenAreasLeftAlone) {
+    // A shallow slope makes the longest stairs.
+    Draw(R"({"turn": [0, 0, 4], "MeshRenderer": {"mesh": {"quad": 4}, "material": {"shader": "Unlit"}}})");
+    EXPECT_EQ(At(0, 0), kWhite);
+    EXPECT_EQ(At(3, 0), kBlack);
+
+    int greys = 0;
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            const glm::ivec3 pixel = picture.At(x, y);
+            greys += pixel.r > 8 && pixel.r < 247;
+        }
+    }
+    EXPECT_GT(greys, 4 * 150) << "along each of the square's sides, of 192 pixels";
+}
+
 TEST_F(WorldPicture, NearHidesFarAndSeeThroughThingsLayerByDistance) {
     Draw(R"({"children": {
         "Glass":  {"at": [0, 0, -2], "MeshRenderer": {"mesh": {"quad": [9, 0.5]}, "material": {"shader": "Unlit", "_Color": [0, 1, 0, 0.2]}}},

@@ -27,12 +27,6 @@ void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::s
     throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
 }
 
-void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-}
-
 }  // namespace
 
 GLuint Create(Kind kind) {
@@ -126,14 +120,14 @@ void Program::Set(const char* name, const engine::Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(Id(), name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-RenderTarget::RenderTarget(glm::ivec2 pixels, int samples) : size(pixels) {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    samples = std::min(samples, mostSamples);
-
+RenderTarget::RenderTarget(glm::ivec2 pixels, Depth depthKept) : size(pixels), color(pixels, GL_RGBA8) {
     glBindFramebuffer(GL_FRAMEBUFFER, Id());
-    AttachStorage(color.Id(), GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-    AttachStorage(depth.Id(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    if (depthKept == Depth::Kept) {
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("The graphics driver cannot draw {}x{} pixels", size.x, size.y));
     }

@@ -80,23 +80,25 @@ public:
     void Set(const char* name, const engine::Mat4& value) const;
 };
 
-/// Colour and depth to draw into.
+/// Colour, kept in a texture that can be read, and depth if asked, to draw into.
 class RenderTarget {
 public:
-    /// More than one sample a pixel antialiases, as far as the driver can.
-    explicit RenderTarget(glm::ivec2 pixels, int samples = 1);
+    enum class Depth { None, Kept };
+
+    explicit RenderTarget(glm::ivec2 pixels, Depth depthKept = Depth::Kept);
 
     glm::ivec2 Size() const { return size; }
     GLuint Id() const { return framebuffer.Id(); }
+    const Texture& ColorTexture() const { return color; }
     /// Also sets the viewport.
     void Bind() const;
-    /// Copies the colour to a framebuffer, which is left bound. An antialiased target can only go to the origin.
+    /// Copies the colour to a framebuffer, which is left bound.
     void CopyTo(GLuint otherFramebuffer, glm::ivec2 corner = {}) const;
 
 private:
     glm::ivec2 size;
     Name<Kind::Framebuffer> framebuffer;
-    Name<Kind::Renderbuffer> color;
+    Texture color;
     Name<Kind::Renderbuffer> depth;
 };
 

@@ -84,7 +84,6 @@ inline constexpr std::string_view kSurfaceFragment = R"(
 uniform sampler2D mainTexture;
 uniform sampler2D secondTexture;
 uniform highp sampler2DShadow shadowMap;
-uniform float shadowStep;  // in the map
 uniform vec3 toSun;
 uniform vec2 fogRamp;
 uniform float time;
@@ -106,6 +105,10 @@ in vec3 vLocal;
 in vec2 vCleared;
 out vec4 pixel;
 
+#ifdef CLEARED
+// Each pixel of a 4 by 4 cell in turn, spread as evenly as they can be.
+const float kOrderedThresholds[16] = float[](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+#endif
 const vec3 kGroundFill = vec3(0.78, 0.69, 0.72);
 const vec3 kSkyFill = vec3(0.76, 0.75, 0.86);
 const vec3 kSun = vec3(0.21, 0.21, 0.115);
@@ -160,12 +163,8 @@ bool IsDissolved() {
 
 float Sunlight() {
 #ifdef SHADOWED
-    vec3 step = vec3(shadowStep, shadowStep, 0.0);
-#ifdef WATER
+    // One look-up, which the sampler filters across the four nearest texels of the map.
     float light = texture(shadowMap, vShadow);
-#else
-    float light = 0.5 * (texture(shadowMap, vShadow + step) + texture(shadowMap, vShadow - step));
-#endif
     vec3 offCentre = abs(vShadow - 0.5);
     float beyond = clamp((max(offCentre.x, max(offCentre.y, offCentre.z)) - 0.42) * 14.0, 0.0, 1.0);
     return mix(light, 1.0, beyond);
@@ -187,12 +186,14 @@ vec3 Lit(vec3 albedo, vec3 toEye) {
     vec3 color = albedo * light * mix(vec3(1.0), albedo, 0.18 * (1.0 - sun));
 
     float frontal = dot(normal, toEye);
-    vec3 mirrored = 2.0 * frontal * normal - toEye;
     float rim = clamp(1.0 - frontal, 0.0, 1.0);
     float highlight = clamp(dot(normal, normalize(toSun + toEye)) * 9.0 - 8.0, 0.0, 1.0);
     highlight *= highlight;
+#ifdef METAL
+    vec3 mirrored = 2.0 * frontal * normal - toEye;
     float sheen = clamp(mirrored.y * 1.1 + mirrored.x * 0.9 + frontal * 0.6 + 0.6, 0.0, 1.0);
     color = mix(color, albedo * mix(albedo * 0.85, vec3(1.12), sheen), metal * 0.8);
+#endif
     return color + (1.0 - color) * (rim * rim * rim * 0.2 + min(highlight * highlight * gloss * 1.3, 1.0) * sun);
 #endif
 }
@@ -210,10 +211,17 @@ void main() {
     float alpha = max(color.a, solid);
     pixel = vec4(mix(color.rgb, vFogColor * covering, fog) * alpha, alpha * covering);
 #ifdef CLEARED
-    // A solid fades by covering fewer of a pixel's samples, which needs no sorting.
     float kept = 1.0 - clamp(min(vCleared.x, vCleared.y), 0.0, 1.0);
     if (kept < 0.02) discard;  // rounding would leave specks
-    pixel *= vec4(vec3(max(kept, solid)), kept);
+    if (solid > 0.5) {
+        // A solid fades by leaving out more of its pixels, which needs no sorting. The edges' pass evens out the
+        // pattern wherever alpha marks it.
+        ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+        if (kept * 16.0 <= kOrderedThresholds[cell.y * 4 + cell.x] + 0.5) discard;
+        if (kept < 1.0) pixel.a = 0.0;
+    } else {
+        pixel *= kept;
+    }
 #endif
 }
 )";

@@ -83,7 +83,6 @@ void WorldRenderer::WarmUp(glm::ivec2 size) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     shaders.RehearseSurfaces(PlainView(size), [&] { DrawBatch({.mesh = &speck, .range = speck.slots[0]}); });
-    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void WorldRenderer::DrawShadows(glm::ivec2 size) {
@@ -99,13 +98,12 @@ void WorldRenderer::DrawSolids(const View& view) {
         if (std::exchange(lookInUse, batch.look) != batch.look) shaders.UseSurface(meshes.LookAt(batch.look), view);
         DrawBatch(batch);
     }
-    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void WorldRenderer::DrawSky(const View& view, glm::ivec2 size) {
     shaders.UseSky(view);
     noAttributes.Bind();
-    // With several samples, a driver without a GPU shades even the pixels that are hidden.
+    // A driver without a GPU may shade even the pixels that are hidden, so the sky keeps to the rows where it can show.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, LowestRowOfSky(view, size.y), size.x, size.y);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -12,12 +12,11 @@ using namespace engine;
 
 /// Each is a macro that the sources can test.
 ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, WATER, TEXTURED, MAPPED, SHADOWED,
-            CLEARED);
+            CLEARED, METAL);
 
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 
 constexpr Color kClearDay{0.494f, 0.784f, 0.961f};
-constexpr float kShadowBlurTexels = 0.4f;
 /// Every wave is back where it began after this long, and the shader's numbers stay small.
 constexpr double kWavePeriod = 100;
 
@@ -31,7 +30,8 @@ unsigned FeaturesOf(const Look& look) {
            Bit(Feature::DISSOLVE, look.shader == Shader::Dissolve) | Bit(Feature::ZONE, look.shader == Shader::Zone) |
            Bit(Feature::WATER, look.shader == Shader::Water) | Bit(Feature::TEXTURED, look.mainTexture) |
            Bit(Feature::MAPPED, look.shader == Shader::Dissolve && look.secondTexture) |
-           Bit(Feature::SHADOWED, look.shadowed) | Bit(Feature::CLEARED, look.cut != Clearing::Cut::Nothing);
+           Bit(Feature::SHADOWED, look.shadowed) | Bit(Feature::CLEARED, look.cut != Clearing::Cut::Nothing) |
+           Bit(Feature::METAL, look.metal != 0 && look.shader != Shader::Unlit && look.shader != Shader::Water);
 }
 
 Vec3 Rgb(Color color) {
@@ -90,6 +90,7 @@ void WorldShaders::RehearseSurfaces(const View& view, const std::function<void()
     }
     for (const unsigned more : {0u, Bit(SHADOWED), Bit(SHADOWED) | Bit(CLEARED)}) rehearse(Solid, Bit(WATER) | more);
     for (const unsigned more : {0u, Bit(TEXTURED), Bit(CLEARED)}) rehearse(Alpha, Bit(UNLIT) | more);
+    for (const unsigned cleared : {0u, Bit(CLEARED)}) rehearse(Solid, Bit(SHADOWED) | Bit(METAL) | cleared);
     rehearse(Solid, Bit(SHADOWED) | Bit(TWO_LAYER) | Bit(TEXTURED));
     rehearse(Alpha, Bit(SHADOWED) | Bit(DISSOLVE) | Bit(MAPPED));
     rehearse(Solid, Bit(UNLIT));
@@ -118,7 +119,6 @@ void WorldShaders::UseSurface(const Look& look, unsigned features, const View& v
 
     program.Set("clearingFront", view.clearing.Front());
     program.Set("clearingFloor", view.clearing.Floor(look.cut));
-    Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, solid && look.cut != Clearing::Cut::Nothing);
     Switch(GL_BLEND, !solid);
     Switch(GL_CULL_FACE, !look.twoSided);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -152,7 +152,6 @@ void WorldShaders::SetFrameValues(const gl::Program& program, const View& view) 
     program.Set("toSun", shadowMap.ToSun());
     program.Set("worldToShadow", shadowMap.WorldToTexture());
     program.Set("shadowTexel", shadowMap.TexelSize());
-    program.Set("shadowStep", kShadowBlurTexels / ShadowMap::kSide);
     program.Set("mainTexture", kMainUnit);
     program.Set("secondTexture", kSecondUnit);
     program.Set("shadowMap", kShadowUnit);
