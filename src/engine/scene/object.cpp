@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <limits>
 
 #include "engine/describe/type_info.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene_graph.h"
 
 namespace engine {
@@ -18,7 +22,37 @@ Vec3 DividedByScale(Vec3 vector, Vec3 scale) {
     return vector;
 }
 
+/// For each component type and each type it is tested against: how far the result lies from the component, plus one
+/// (an offset is never -1, as components are aligned), or that it is not one. The offset of a base within a complete
+/// object is fixed by the complete object's type, which is what a component's TypeInfo names. Rows and targets beyond
+/// the table fall back to dynamic_cast.
+constexpr int kCastRows = 2048;
+constexpr int kCastTargets = 256;
+constexpr std::int32_t kUnknown = 0;
+constexpr std::int32_t kNotOne = std::numeric_limits<std::int32_t>::min();
+
+std::array<std::array<std::atomic<std::int32_t>, kCastTargets>, kCastRows> castTable;
+
 }  // namespace
+
+int detail::NewCastTarget() {
+    static std::atomic<int> targets = 0;
+    return targets++;
+}
+
+void* detail::CachedCast(Component* component, int target, ExactCast exact) {
+    const TypeInfo* type = component->typeInfo;
+    if (!type || type->castRow < 0 || type->castRow >= kCastRows || target >= kCastTargets) return exact(component);
+    std::atomic<std::int32_t>& slot = castTable[type->castRow][target];
+    std::int32_t known = slot.load(std::memory_order_relaxed);
+    if (known == kUnknown) {
+        void* result = exact(component);
+        known = result ? static_cast<std::int32_t>(static_cast<char*>(result) - reinterpret_cast<char*>(component)) + 1
+                       : kNotOne;
+        slot.store(known, std::memory_order_relaxed);
+    }
+    return known == kNotOne ? nullptr : reinterpret_cast<char*>(component) + (known - 1);
+}
 
 Object& Object::Create(std::string name, Object* parent) {
     return SceneGraph::Current().Insert(SceneGraph::NewTree(std::move(name)), {.parent = parent});

@@ -17,6 +17,26 @@ struct TypeInfo;
 template <class T>
 const TypeInfo& TypeOf();
 
+namespace detail {
+using ExactCast = void* (*)(Component*);
+/// A new number for a type that components are tested against.
+int NewCastTarget();
+/// `exact(component)`, worked out once for each component type and target, then looked up.
+void* CachedCast(Component* component, int target, ExactCast exact);
+}  // namespace detail
+
+/// The component as a T (a component class or an interface), or null. As a dynamic_cast, but at the cost of a look-up.
+template <class T>
+T* ComponentAs(Component* component) {
+    static const int target = detail::NewCastTarget();
+    return static_cast<T*>(detail::CachedCast(
+        component, target, [](Component* candidate) -> void* { return dynamic_cast<T*>(candidate); }));
+}
+template <class T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<T>(const_cast<Component*>(component));
+}
+
 /// Whether a search looks at hidden objects.
 enum class Hidden { Skip, Include };
 /// What stays as it is when an object changes its parent.
@@ -165,7 +185,7 @@ private:
 
     template <class T>
     static void* Cast(Component* component) {
-        return dynamic_cast<T*>(component);
+        return ComponentAs<T>(component);
     }
     template <class T>
     static std::vector<Ref<T>> AsRefs(const std::vector<void*>& found) {
