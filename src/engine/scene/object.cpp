@@ -54,6 +54,25 @@ void* detail::CachedCast(Component* component, int target, ExactCast exact) {
     return known == kNotOne ? nullptr : reinterpret_cast<char*>(component) + (known - 1);
 }
 
+void ArrangementNotes::NoteCanvas(Object& object) {
+    object.holdsCanvas = true;
+    object.arrangementChanged = true;
+}
+
+bool ArrangementNotes::TakeChange(Object& object) {
+    return std::exchange(object.arrangementChanged, false);
+}
+
+void ArrangementNotes::PlacedByLayout(Object& object) {
+    object.placedByLayout = true;
+}
+
+void ArrangementNotes::Changed(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent) {
+        if (above->holdsCanvas) above->arrangementChanged = true;
+    }
+}
+
 Object& Object::Create(std::string name, Object* parent) {
     return SceneGraph::Current().Insert(SceneGraph::NewTree(std::move(name)), {.parent = parent});
 }
@@ -80,7 +99,9 @@ void Object::SetLayer(int newLayer) {
 }
 
 void Object::SetActive(bool shown) {
-    if (std::exchange(activeSelf, shown) != shown) SceneGraph::Current().Refresh(*this);
+    if (std::exchange(activeSelf, shown) == shown) return;
+    ArrangementNotes::Changed(*this);
+    SceneGraph::Current().Refresh(*this);
 }
 
 void Object::SetParent(Object* newParent, Keep keep) {
@@ -128,7 +149,9 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition, position) != position) MarkMoved();
+    if (std::exchange(localPosition, position) == position) return;
+    if (placedByLayout) ArrangementNotes::Changed(*this);
+    MarkMoved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
@@ -195,6 +218,7 @@ void Object::NotifyWatchers() {
 
 Component& Object::Add(const TypeInfo& type) {
     Component& component = SceneGraph::NewComponent(*this, type);
+    ArrangementNotes::Changed(*this);
     SceneGraph::Current().Refresh(component);
     return component;
 }

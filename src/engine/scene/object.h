@@ -13,6 +13,7 @@
 namespace engine {
 
 class Component;
+class Object;
 struct TypeInfo;
 template <class T>
 const TypeInfo& TypeOf();
@@ -41,6 +42,22 @@ const T* ComponentAs(const Component* component) {
 enum class Hidden { Skip, Include };
 /// What stays as it is when an object changes its parent.
 enum class Keep { World, Local };
+
+/// Notes that the UI's layout step keeps on objects, so that it lays out again only the canvases where something that
+/// decides the layout has changed: which objects are shown, in what order, with what components, and where a layout
+/// has placed them. What lies on the UI's own components tells these notes itself.
+struct ArrangementNotes {
+    /// The object holds a canvas: changes at or below it are noted on it. It starts as changed.
+    static void NoteCanvas(Object& object);
+    /// Whether a canvas was ever created on the object. On an active object, every canvas has been.
+    static bool MayHoldCanvas(const Object& object);
+    /// Whether a change was noted on this object of a canvas since the last call; clears the note.
+    static bool TakeChange(Object& object);
+    /// A layout sets this object's position, so moving it by other means is a change.
+    static void PlacedByLayout(Object& object);
+    /// Notes a change on every canvas object at and above this one.
+    static void Changed(const Object& object);
+};
 
 /// A thing in the scene: a name, a place, ordered children and components. The scene owns it; others hold a Ref.
 class Object final : public Tracked {
@@ -173,6 +190,7 @@ public:
 
 private:
     friend class SceneGraph;
+    friend struct ArrangementNotes;
     using Caster = void* (*)(Component*);
 
     struct WorldPlace {
@@ -219,6 +237,9 @@ private:
     bool keptAcrossLoads = false;
     bool watched = false;
     mutable bool worldIsStale = true;
+    bool holdsCanvas = false;
+    mutable bool arrangementChanged = false;
+    bool placedByLayout = false;
     int layer = 0;
 
     Vec3 localPosition;
@@ -229,6 +250,10 @@ private:
     std::string name;
     std::string tag;
 };
+
+inline bool ArrangementNotes::MayHoldCanvas(const Object& object) {
+    return object.holdsCanvas;
+}
 
 /// An object, for a holder that only cares where it is.
 using Transform = Object;
