@@ -260,6 +260,15 @@ void Object::CollectInto(std::vector<void*>& found, Caster cast, bool descend, H
     }
 }
 
+void Object::VisitDown(Caster cast, Hidden hidden, void* visitor, void (*visit)(void* visitor, void* found)) const {
+    for (const auto& component : components) {
+        if (void* match = cast(component.get())) visit(visitor, match);
+    }
+    for (const Object* child : children) {
+        if (child->activeSelf || hidden == Hidden::Include) child->VisitDown(cast, hidden, visitor, visit);
+    }
+}
+
 void* Object::Require(void* found, const std::type_info& type) const {
     if (!found) throw std::runtime_error(fmt::format("{} has no {}", Path(), DottedName(type)));
     return found;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -187,6 +188,14 @@ public:
     T* FindAbove() const {
         return static_cast<T*>(FindUp(&Cast<T>));
     }
+    /// Calls `visit(T&)` for each that AllBelow would list, in the same order, without making a list. The visitor may
+    /// show and hide objects, but must add, move or remove none below this one.
+    template <class T, class Visit>
+    void ForEachBelow(Hidden hidden, Visit&& visit) const {
+        using Visitor = std::remove_reference_t<Visit>;
+        VisitDown(&Cast<T>, hidden, const_cast<void*>(static_cast<const void*>(&visit)),
+                  [](void* visitor, void* found) { (*static_cast<Visitor*>(visitor))(*static_cast<T*>(found)); });
+    }
 
 private:
     friend class SceneGraph;
@@ -217,6 +226,7 @@ private:
     void* FindUp(Caster cast) const;
     std::vector<void*> Collect(Caster cast, bool descend, Hidden hidden) const;
     void CollectInto(std::vector<void*>& found, Caster cast, bool descend, Hidden hidden) const;
+    void VisitDown(Caster cast, Hidden hidden, void* visitor, void (*visit)(void* visitor, void* found)) const;
     void* Require(void* found, const std::type_info& type) const;
 
     const WorldPlace& World() const {
