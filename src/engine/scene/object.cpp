@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 /// Where a scale is 0, nothing can be undone.
-Vec3 DividedByScale(Vec3 vector, Vec3 scale) {
+inline Vec3 DividedByScale(Vec3 vector, Vec3 scale) {
     for (int axis = 0; axis < 3; ++axis) {
         if (scale[axis] != 0) vector[axis] /= scale[axis];
     }
@@ -188,8 +188,23 @@ void Object::SetForward(Vec3 direction) {
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
-    return DividedByScale(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+    // Each place is undone from the root down, by a loop rather than a call per level.
+    constexpr int kDeepest = 64;
+    std::array<const Object*, kDeepest> chain;
+    int depth = 0;
+    for (const Object* above = this; above; above = above->parent) {
+        if (depth == kDeepest) {
+            const Vec3 inParent = parent->ToLocal(worldPoint);
+            return DividedByScale(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+        }
+        chain[depth++] = above;
+    }
+    Vec3 point = worldPoint;
+    while (depth > 0) {
+        const Object& level = *chain[--depth];
+        point = DividedByScale(glm::conjugate(level.localRotation) * (point - level.localPosition), level.localScale);
+    }
+    return point;
 }
 
 void Object::RefreshWorld() const {
