@@ -195,8 +195,7 @@ void Quenfel::SendEvent(const IAnalyticData& data) {
     Quenfel* self = _instance->Get();
     if (!self) return;
     self->Stamp();
-    thread_local std::string event;  // its room is used again
-    event.clear();
+    std::string event;
     if (!self->GenerateEvent(data, event))
         return QuenfelLogs::Error("Coundn't save event because generated event is null", "SendEvent");
     self->_eventCacherManager->CacheEventText(event);
