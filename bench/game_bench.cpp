@@ -35,12 +35,14 @@ double PeakMegabytesOf(pid_t process) {
 FIGURES(PlayingWithoutDrawing) {
     constexpr double kFramesPerSecond = 60;
     nlohmann::json summary;
+    int status = 0;
     const double wallMilliseconds = Milliseconds([&] {
         ChildProcess game(PlaytestCommand({"--seed", "1", "--levels", std::to_string(kLevels)}),
                           ChildProcess::Log::Dropped);
         while (const std::optional<std::string> line = game.ReadLine()) summary = nlohmann::json::parse(*line);
-        if (game.Wait() != 0) throw std::runtime_error("playtest failed");
+        status = game.Wait();
     });
+    if (status != 0 || !summary.contains("frames")) return state.SkipWithError("playtest failed");
     const double gameSeconds = summary.at("frames").get<double>() / kFramesPerSecond;
     state.counters["times_real_time"] = gameSeconds / (wallMilliseconds / 1000);
 }
