@@ -77,6 +77,26 @@ double MedianMilliseconds(int runs, const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
+/// Each figure that the budgets name must have been measured, and be no more than its budget.
+bool WithinBudgets(const nlohmann::ordered_json& figures, const std::string& budgetsFile) {
+    std::ifstream file(budgetsFile);
+    if (!file) throw std::runtime_error("can't read " + budgetsFile);
+    const nlohmann::json budgets = nlohmann::json::parse(file);
+    bool within = true;
+    for (const auto& [name, most] : budgets.at("most").items()) {
+        const auto figure = figures.find(name);
+        if (figure == figures.end()) {
+            fmt::print("{} was not measured\n", name);
+            within = false;
+        } else if (figure->get<double>() > most.get<double>()) {
+            fmt::print("{} is {}, over its budget of {}\n", name, figure->get<double>(), most.get<double>());
+            within = false;
+        }
+    }
+    return within;
+}
+
+/// Takes the library's flags, then an optional file for the figures and `--budgets=FILE`.
 int main(int argc, char** argv) {
     // Drawing is measured on the software driver, with the threads that an 8-core machine gives it, so that figures
     // from different machines compare. The environment may still choose otherwise.
@@ -85,8 +105,19 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "8", 0);
     benchmark::Initialize(&argc, argv);
     engine::Log::SetPrintThreshold(engine::LogLevel::Error);
+    std::string output;
+    std::string budgets;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--budgets=")) {
+            budgets = arg.substr(std::string_view("--budgets=").size());
+        } else {
+            output = arg;
+        }
+    }
     FigureTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
-    if (argc > 1) std::ofstream(argv[1]) << table.figures.dump(2) << '\n';
+    if (!output.empty()) std::ofstream(output) << table.figures.dump(2) << '\n';
+    if (!budgets.empty() && !WithinBudgets(table.figures, budgets)) return 1;
     return table.failed ? 1 : 0;
 }

@@ -33,13 +33,21 @@ double PeakMegabytesOf(pid_t process) {
 
 }  // namespace
 
-/// The automatic player's own thinking counts against the game here.
+/// The whole program, from its start to its end, against the time that its frames take at 60 a second. The automatic
+/// player's own thinking counts against the game here.
 FIGURES(PlayingWithoutDrawing) {
-    Playtest game({.run = {.seed = 1}});
+    constexpr double kFramesPerSecond = 60;
+    nlohmann::json summary;
+    int status = 0;
     const double wallMilliseconds = Milliseconds([&] {
-        while (game.LevelsPassed() < kLevels) game.Step();
+        ChildProcess game(PlaytestCommand({"--seed", "1", "--levels", std::to_string(kLevels)}),
+                          ChildProcess::Log::Dropped);
+        while (const std::optional<std::string> line = game.ReadLine()) summary = nlohmann::json::parse(*line);
+        status = game.Wait();
     });
-    state.counters["times_real_time"] = engine::Time::PreciseNow() / (wallMilliseconds / 1000);
+    if (status != 0 || !summary.contains("frames")) return state.SkipWithError("playtest failed");
+    const double gameSeconds = summary.at("frames").get<double>() / kFramesPerSecond;
+    state.counters["times_real_time"] = gameSeconds / (wallMilliseconds / 1000);
 }
 
 FIGURES(RunningFramesAndLevelSwaps) {
@@ -62,13 +70,21 @@ FIGURES(RunningFramesAndLevelSwaps) {
         if (swapFramesLeft-- > 0) swaps[game.CurrentLevel().level] += took;
     }
 
-    // Frames with a contact are left in: they can only raise a median.
-    std::int64_t worstMedian = 0;
-    for (auto& [mode, counts] : allocations) {
-        std::ranges::sort(counts);
-        worstMedian = std::max(worstMedian, counts[counts.size() / 2]);
+    std::int64_t worst = 0;
+    std::size_t frames = 0;
+    std::size_t allocating = 0;
+    for (const auto& [mode, counts] : allocations) {
+        const std::int64_t worstOfMode = std::ranges::max(counts);
+        state.counters[fmt::format("allocations_worst_frame_{}", engine::NameOf(mode))] =
+            static_cast<double>(worstOfMode);
+        worst = std::max(worst, worstOfMode);
+        frames += counts.size();
+        allocating +=
+            static_cast<std::size_t>(std::ranges::count_if(counts, [](std::int64_t made) { return made > 0; }));
     }
-    state.counters["allocations_per_running_frame"] = static_cast<double>(worstMedian);
+    state.counters["allocations_per_running_frame"] = static_cast<double>(worst);
+    state.counters["running_frames_that_allocate_percent"] =
+        100.0 * static_cast<double>(allocating) / static_cast<double>(frames);
     state.counters["level_swap_ms"] =
         std::ranges::max_element(swaps, {}, [](auto& swap) { return swap.second; })->second;
 }

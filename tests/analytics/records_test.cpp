@@ -170,6 +170,71 @@ TEST(EventBuilder, LiftsTheNamesToTheContainerAndGivesNothingOnceReset) {
     EXPECT_EQ(builder.ToString(), "");
 }
 
+TEST(EventBuilder, WritesStraightToTheBytesThatItsTreeGives) {
+    const TestRun run({.gameContent = false});
+    GlobalValues values{.UserId = "8f14e45f-ceea-4e7a-9f1b-2c3d4e5f6a7b",
+                        .SessionId = 12,
+                        .EventUUID = "0b7c2d3e-4f50-4a61-8b72-93a4b5c6d7e8",
+                        .AppName = "Pel\"lory\\",
+                        .AppId = "com.example.pellory",
+                        .OsName = "Android",
+                        .DeviceLanguage = "EN",
+                        .IdfaGpsAdid = "00000000-0000-0000-0000-000000000000",
+                        .AppVersion = 41,
+                        .ServerRegion = "eu-west-1",
+                        .SessionTime = 95,
+                        .AbTestObj = std::make_shared<ABTestMap>()};
+    values.AbTestObj->AddOrUpdate({true, 3, "bonus\tlevel", "B"});
+    values.AbTestObj->AddOrUpdate({false, 9, "\u00e9t\u00e9 \U0001F600", ""});
+    const GlobalData global(values);
+    HyperCasualLiteUserData lite(7);
+    HyperCasualUserData full(-3);
+    full.NetworkReachability.reset();
+    /// Has a key of the user data's own, which the tree merges in place.
+    struct Clashing : LevelData {
+        Clashing() : LevelData(1, 2, ProgressType::Start, std::nullopt) {}
+        void DescribeValues(Keys& keys) override {
+            keys.Always("level", level);
+            LevelData::DescribeValues(keys);
+        }
+        UserProperties level{"stage", 4};
+    };
+    const Identifications ids(AttributionInfo{AppTrackingPlatform::Appsflyer, "a\x01", "net"}, "\x7f", nullopt,
+                              MediationInfo{AdMediationPlatform::IronSource, "m"}, "f", "\x1f");
+
+    const std::vector<std::shared_ptr<IAnalyticData>> records{
+        std::make_shared<LevelData>(6, 7, ProgressType::Finish, "a \"b\" \\ \b\f\n\r\t / \x7f \u00e9"),
+        std::make_shared<AdImpressionData>("a", AdType::Rewarded, 0.1, "usd", "n", "p", "s"),
+        std::make_shared<AdImpressionData>("a", AdType::Banner, 1e21, "usd", "n", "", ""),
+        std::make_shared<IAPData>("n", "i", "t", 3.0, "r", "eur", 1.0 / 3, true, nullopt),
+        std::make_shared<SessionData>("::1", ids, true, "", "DE", "Android 14", false, true, false,
+                                      ATTStatus::Authorized, "ann", nullopt),
+        std::make_shared<LogData>(
+            "ad_error", std::make_shared<AdErrorMessageData>("e", -1, AdType::Interstitial, "a", nullopt, "p")),
+        std::make_shared<BundleJoinData>("i", "t", "n", "s", std::vector<IAPItemData>{{2, 9, "gem"}, {1, 3, "c"}}),
+        std::make_shared<BundleJoinData>("i", "t", "n", "s", std::vector<IAPItemData>{}),
+        std::make_shared<Clashing>(),
+    };
+    for (const auto& record : records) {
+        for (const UserData* user : std::initializer_list<const UserData*>{&lite, &full, nullptr}) {
+            EventBuilder builder;
+            builder.SetContainerData(&global);
+            builder.AddEventData(*record);
+            if (user) builder.AddEventData(*user);
+            const std::string tree = builder.ToString();
+            SCOPED_TRACE(tree);
+            std::string text = "kept";
+
+            ASSERT_TRUE(builder.AppendTo(text));
+
+            EXPECT_EQ(text, "kept" + tree);
+        }
+    }
+    std::string text;
+    EXPECT_FALSE(EventBuilder().AppendTo(text));
+    EXPECT_EQ(text, "");
+}
+
 TEST(AnalyticsRecords, ABrokenRuleOrMissingUserDataDropsThatEventAlone) {
     ClientRun run;
     ExpectLoggedError("Cannot marshal type string | GenerateEvent");

@@ -83,6 +83,24 @@ private:
     RunningSet<Lamp>::Membership membership;
 };
 
+/// Interfaces that lie at other places in a component than its start, to test finding by type.
+struct Priced {
+    virtual ~Priced() = default;
+    virtual int Price() const = 0;
+};
+struct Named {
+    virtual ~Named() = default;
+    char padding[24] = {};
+};
+class Stall : public Component, public Named, public Priced {
+public:
+    int Price() const override { return 7; }
+};
+class Kiosk : public Named, public Priced, public Component {
+public:
+    int Price() const override { return 9; }
+};
+
 class SceneTest : public testing::Test {
 protected:
     Witness& Quiet(const std::string& name) {
@@ -92,7 +110,7 @@ protected:
         return witness;
     }
 
-    TestRun run{{.registerTypes = [](Registry& registry) { registry.Add<Witness, EarlyWitness>(); },
+    TestRun run{{.registerTypes = [](Registry& registry) { registry.Add<Witness, EarlyWitness, Stall, Kiosk>(); },
                  .files = {{"scenes/ab_test.json", R"({"children": {"First": {"Witness": {}}, "Kept": {}}})"},
                            {"scenes/game.json", R"({"children": {"Second": {}}})"}},
                  .gameContent = false}};
@@ -131,6 +149,25 @@ TEST_F(SceneTest, AHiddenObjectIsNotCreatedOrFoundUntilItIsShown) {
 
     EXPECT_THAT(TakeHeard(), ElementsAre("A create", "A enable", "A disable", "A enable", "A first", "A frame",
                                          "A after", "A disable", "A destroy"));
+}
+
+TEST_F(SceneTest, FindingByTypeGivesTheInterfaceWhereverItLiesAndAsOftenAsAsked) {
+    Object& root = run.Build(R"({"Stall": {}, "Witness": {}, "children": {"Shop": {"Kiosk": {}, "Stall": {}}}})");
+    Object& shop = *root.FindChild("Shop");
+    for (int time = 0; time < 3; ++time) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(root.Find<Priced>(), static_cast<Priced*>(&root.Get<Stall>()));
+        EXPECT_EQ(shop.Find<Priced>(), static_cast<Priced*>(&shop.Get<Kiosk>()));
+        EXPECT_EQ(shop.Find<Priced>()->Price(), 9);
+        EXPECT_EQ(shop.Find<Named>(), static_cast<Named*>(&shop.Get<Kiosk>()));
+        EXPECT_EQ(shop.Find<Witness>(), nullptr);
+        EXPECT_EQ(root.Find<Kiosk>(), nullptr);
+        EXPECT_EQ(root.Find<Component>(), root.Components()[0].get());
+
+        std::vector<int> prices;
+        for (const Ref<Priced>& priced : root.AllBelow<Priced>()) prices.push_back(priced->Price());
+        EXPECT_THAT(prices, ElementsAre(7, 9, 7));
+    }
 }
 
 TEST_F(SceneTest, ReferencesInACopyPointIntoTheCopyUnlessTheyLeadOutside) {

@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "tests/support/test_run.h"
 
@@ -81,6 +82,64 @@ TEST(UiLayout, LinesUpTheShownChildren) {
         EXPECT_EQ(Vec2(scene["Item 3"].LocalPosition()), last);
         EXPECT_EQ(RectOf(scene["List"]).Size(), size);
     }
+}
+
+TEST(UiLayout, FollowsEachChangeThatDecidesIt) {
+    UiScene scene(R"("Panel": {"Box": {"size": [1000, 600]}, "children": {
+                       "List": {"Box": {"stretch": "x"}, "Layout": {"spacing": 20},
+                                "children": {"Item": {"Box": {}, "repeat": {"count": 3}}}},
+                       "Hidden": {"active": false, "Box": {}},
+                       "Button": {"Box": {"anchor": "bottomRight"}, "Image": {}, "Button": {}},
+                       "Group": {"CanvasGroup": {}, "children": {"Pressable": {"Image": {}, "Button": {}}}}}})");
+    const auto xs = [&] {
+        std::vector<float> places;
+        for (const Object* item : scene["List"].Children()) {
+            if (item->IsActiveSelf()) places.push_back(item->LocalPosition().x);
+        }
+        return places;
+    };
+    const auto step = [&](const char* change, const std::function<void()>& make) {
+        SCOPED_TRACE(change);
+        make();
+        scene.Step();
+    };
+    scene.Step();
+    EXPECT_THAT(xs(), testing::ElementsAre(-120, 0, 120));
+
+    step("a child is moved by hand", [&] { scene["Item 1"].SetLocalX(33); });
+    EXPECT_THAT(xs(), testing::ElementsAre(-120, 0, 120));
+
+    step("a hidden child is shown", [&] { scene["Hidden"].SetParent(&scene["List"], Keep::Local); });
+    step("", [&] { scene["Hidden"].Show(); });
+    EXPECT_THAT(xs(), testing::ElementsAre(-180, -60, 60, 180));
+
+    step("the order changes", [&] { scene["Hidden"].SetSiblingIndex(0); });
+    EXPECT_EQ(scene["Hidden"].LocalPosition().x, -180);
+    EXPECT_EQ(scene["Item 2"].LocalPosition().x, 180);
+
+    step("a child is copied in", [&] { Copy(scene["Item 0"], {.parent = &scene["List"]}); });
+    EXPECT_THAT(xs(), testing::ElementsAre(-240, -120, 0, 120, 240));
+
+    step("a child goes", [&] { scene["Hidden"].Destroy(); });
+    step("", [] {});
+    EXPECT_THAT(xs(), testing::ElementsAre(-180, -60, 60, 180));
+
+    step("a box grows", [&] { scene["Panel"].Get<Box>().SetSize({1400, 600}); });
+    EXPECT_EQ(scene["Button"].LocalPosition().x, 700);
+    EXPECT_EQ(RectOf(scene["List"]).width, 1400);
+
+    step("the layout is switched off", [&] { scene["List"].Get<Layout>().SetEnabled(false); });
+    step("", [&] { scene["Item 0"].SetLocalX(33); });
+    EXPECT_EQ(scene["Item 0"].LocalPosition().x, 33);
+    step("and on", [&] { scene["List"].Get<Layout>().SetEnabled(true); });
+    EXPECT_EQ(scene["Item 0"].LocalPosition().x, -180);
+
+    Button& pressable = scene["Pressable"].Get<Button>();
+    step("a group stops the controls", [&] { scene["Group"].Get<CanvasGroup>().interactable = false; });
+    EXPECT_EQ(pressable.CurrentState(), Selectable::State::Disabled);
+    EXPECT_EQ(pressable.image->tint, pressable.disabledColor);
+    step("and lets them again", [&] { scene["Group"].Get<CanvasGroup>().interactable = true; });
+    EXPECT_EQ(pressable.CurrentState(), Selectable::State::Normal);
 }
 
 TEST(UiPointer, TheTopmostCatcherDecidesWhoHearsATap) {

@@ -101,6 +101,24 @@ TEST(WeddingVenue, ALevelThatEndsWhilePropsDropLeavesNoneBehind) {
     EXPECT_EQ(venue.Owner().AllBelow<engine::MeshRenderer>(engine::Hidden::Include).size(), before);
 }
 
+TEST(WeddingVenue, APropIsMadeWithTheLevelAndASecondGateOfAGroupGetsRowsOfItsOwn) {
+    std::string second = Door("Flower", 14);
+    second.replace(second.find("FlowerRow"), 9, "AnotherFlowerRow");
+    GameFixture game(Aisle(Door("Flower", 6) + "," + second, 60));
+    const WeddingManager& venue = game.Find<WeddingManager>();
+    const auto renderers = [&] { return venue.Owner().AllBelow<engine::MeshRenderer>(engine::Hidden::Include).size(); };
+    const std::size_t built = renderers();
+    game.Play();
+
+    game.RunToZ(10);
+    EXPECT_EQ(venue.ActiveProps().size(), 2u * 30);
+    EXPECT_EQ(renderers(), built);
+
+    game.RunToZ(20);
+    EXPECT_EQ(venue.ActiveProps().size(), 2u * 2 * 30);
+    EXPECT_GT(renderers(), built);
+}
+
 TEST(WeddingVenue, WeatherLastsUntilTheNextOrTheIdleAreaAndTheSkyUntilTheNextLevel) {
     GameFixture game(Aisle(Door("SnowAir", 8) + "," + Door("RainAir", 14) + "," + Door("SkyDark", 20) + "," +
                            Door("Fireworks", 26)));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <stop_token>
+#include <string_view>
 #include <vector>
 
 namespace Vornic::Quenfel {
@@ -23,7 +24,9 @@ class IEventCacher {
 public:
     virtual ~IEventCacher() = default;
 
-    virtual void CacheEvent(const Json& event) = 0;
+    void CacheEvent(const Json& event);
+    /// An event already written as compact JSON.
+    virtual void CacheEventText(std::string_view event) = 0;
     /// Oldest first; fewer when the token is stopped. A batch that gets no result comes again next time.
     virtual std::vector<std::unique_ptr<ICachedData>> GetEvents(std::stop_token stop) = 0;
     /// Keeps the failed events of a failed batch, when they are given, and nothing else of it.
@@ -36,6 +39,7 @@ public:
     explicit EventCacherManager(std::shared_ptr<IEventCacher> eventCacher) : cacher(std::move(eventCacher)) {}
 
     void CacheEvent(const Json& event) { cacher->CacheEvent(event); }
+    void CacheEventText(std::string_view event) { cacher->CacheEventText(event); }
     std::vector<std::unique_ptr<ICachedData>> GetEvents(std::stop_token stop) { return cacher->GetEvents(stop); }
     void OnTrackResult(bool success, const ICachedData& batch, const std::vector<Json>* failedEvents) {
         cacher->OnTrackResult(success, batch, failedEvents);

@@ -144,9 +144,12 @@ std::vector<std::string> FileSystemEventCacher::ClearTheWay(const Path& file) {
     return cleared;
 }
 
-void FileSystemEventCacher::CacheEvent(const Json& event) {
-    const std::string text = event.dump();
-    if (QuenfelLogs::Writes(LogLevel::Info)) QuenfelLogs::Info("Cache Event: " + text, TAG);
+void IEventCacher::CacheEvent(const Json& event) {
+    CacheEventText(event.dump());
+}
+
+void FileSystemEventCacher::CacheEventText(std::string_view text) {
+    if (QuenfelLogs::Writes(LogLevel::Info)) QuenfelLogs::Info(fmt::format("Cache Event: {}", text), TAG);
     const std::string line = cipher.Encrypt(text) + '\n';
 
     std::unique_lock guard(lock);

@@ -30,7 +30,7 @@ public:
     int MaxEventCountInFile();
     void SetMaxEventCountInFile(int count);
 
-    void CacheEvent(const Json& event) override;
+    void CacheEventText(std::string_view event) override;
     std::vector<std::unique_ptr<ICachedData>> GetEvents(std::stop_token stop) override;
     void OnTrackResult(bool success, const ICachedData& batch, const std::vector<Json>* failedEvents) override;
 

@@ -203,9 +203,10 @@ void Quenfel::SendEvent(const IAnalyticData& data) {
     Quenfel* self = _instance->Get();
     if (!self) return;
     self->Stamp();
-    const Json event = self->GenerateEvent(data);
-    if (event.is_null()) return QuenfelLogs::Error("Coundn't save event because generated event is null", "SendEvent");
-    self->_eventCacherManager->CacheEvent(event);
+    std::string event;
+    if (!self->GenerateEvent(data, event))
+        return QuenfelLogs::Error("Coundn't save event because generated event is null", "SendEvent");
+    self->_eventCacherManager->CacheEventText(event);
 }
 
 void Quenfel::Stamp() {
@@ -221,15 +222,15 @@ void Quenfel::Stamp() {
     }
 }
 
-Json Quenfel::GenerateEvent(const IAnalyticData& data) const {
+bool Quenfel::GenerateEvent(const IAnalyticData& data, std::string& text) const {
     try {
         Events::EventBuilder builder;
         builder.SetContainerData(_globalData ? &*_globalData : nullptr);
         GetRequiredData(data, builder.AddEventData(data));
-        return builder.ToJsonObject();
+        return builder.AppendTo(text);
     } catch (const std::exception& error) {
         QuenfelLogs::Error(error.what(), "GenerateEvent");
-        return nullptr;
+        return false;
     }
 }
 

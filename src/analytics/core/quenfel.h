@@ -111,7 +111,8 @@ private:
     static void FetchNotificationStatus();
 
     void Stamp();
-    Json GenerateEvent(const Events::Data::IAnalyticData& data) const;
+    /// Appends the event's text; false when it can't be written, which is logged.
+    bool GenerateEvent(const Events::Data::IAnalyticData& data, std::string& text) const;
     void GetRequiredData(const Events::Data::IAnalyticData& data, Events::EventBuilder& builder) const;
     const Events::Data::UserData& GetRequiredDataFromType(Events::Data::UserDataKind type) const;
 

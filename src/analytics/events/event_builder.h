@@ -15,6 +15,8 @@ public:
     /// JSON's null without a record. Throws when a value breaks its rule, or without a container.
     Json ToJsonObject() const;
     std::string ToString() const;
+    /// Appends ToString's text, written straight from the records where their keys allow. False without a record.
+    bool AppendTo(std::string& text) const;
 
     static void MoveField(Json& from, Json& to, const std::string& property);
 

@@ -16,6 +16,17 @@ namespace Events::Data {
 
 class Keys;
 
+/// Where a member of an object written as text lies in that text: its key without the quotes, and the whole member
+/// from the opening quote of its key to the end of its value.
+struct MemberSpan {
+    std::size_t keyBegin = 0;
+    std::size_t keyEnd = 0;
+    std::size_t end = 0;
+
+    std::size_t Begin() const { return keyBegin - 1; }
+    std::string_view KeyIn(std::string_view text) const { return text.substr(keyBegin, keyEnd - keyBegin); }
+};
+
 /// Anything that travels as a JSON object. Its one list of keys serves writing and reading; a value that breaks its
 /// rule makes either throw.
 class WireObject {
@@ -24,6 +35,8 @@ public:
 
     Json ToJsonObject() const;
     std::string ToJson() const;
+    /// Appends what ToJson gives, written straight to text, and notes where each of its members lies.
+    void AppendJson(std::string& text, std::vector<MemberSpan>& members) const;
     void Read(const Json& object);
     void ReadText(std::string_view json);
 
@@ -42,8 +55,10 @@ class Keys {
 public:
     explicit Keys(Json& written) : target(&written) {}
     explicit Keys(const Json& read) : source(&read) {}
+    /// Writes compact JSON text, byte for byte as the JSON package would write the same values.
+    explicit Keys(std::string& written, std::vector<MemberSpan>* members = nullptr) : text(&written), spans(members) {}
 
-    bool IsWriting() const { return target != nullptr; }
+    bool IsWriting() const { return target != nullptr || text != nullptr; }
 
     template <class Value, class... Rule>
     void Always(std::string_view key, Value& value, const Rule&... rule) {
@@ -98,6 +113,7 @@ public:
     void Carry(std::vector<Value>& values) {
         values.resize(BeginList(values.size()));
         for (std::size_t i = 0; i < values.size(); ++i) Item(i).Carry(values[i]);
+        EndList();
     }
 
 private:
@@ -105,13 +121,18 @@ private:
     bool Has(std::string_view key) const;
     Keys Member(std::string_view key);
     std::size_t BeginList(std::size_t sizeToWrite);
+    void EndList();
     Keys Item(std::size_t index);
+    void EndMember();
     int CarryAsText(int value, const JSONConverters::WireTextConverter& converter);
     template <class Value, class Rule>
     void CarryChecked(Value& value, const Rule& rule);
 
     Json* target = nullptr;
     const Json* source = nullptr;
+    std::string* text = nullptr;
+    std::vector<MemberSpan>* spans = nullptr;  ///< Of the object being written as text, when asked for.
+    bool hasMembers = false;                   ///< Of the object being written as text.
 };
 
 }  // namespace Events::Data

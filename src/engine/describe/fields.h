@@ -135,6 +135,7 @@ TypeInfo BuildTypeInfo() {
     if constexpr (std::is_default_constructible_v<T>) {
         if constexpr (std::is_convertible_v<T*, Component*>) {
             type.makeComponent = []() -> Component* { return new T(); };
+            type.castRow = NewCastRow();
         } else {
             type.make = &MakeValue<T>;
         }

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/describe/fields.h"
@@ -65,6 +66,11 @@ std::string_view TypeInfo::ShortName() const {
 
 bool TypeInfo::DerivesFrom(const TypeInfo& other) const {
     return this == &other || (base && base->DerivesFrom(other));
+}
+
+int detail::NewCastRow() {
+    static std::atomic<int> rows = 0;
+    return rows++;
 }
 
 std::string DottedName(const std::type_info& type) {

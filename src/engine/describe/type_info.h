@@ -142,7 +142,14 @@ struct TypeInfo {
 
     // Worked out by the scene as it goes.
     mutable unsigned missingHooks = 0;
+    /// Of a component type: its row in the table of type tests.
+    int castRow = -1;
 };
+
+namespace detail {
+/// The next row of the table of type tests.
+int NewCastRow();
+}  // namespace detail
 
 /// A C++ type's full name, with dots between its namespaces.
 std::string DottedName(const std::type_info& type);

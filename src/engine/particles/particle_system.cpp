@@ -121,7 +121,7 @@ void ParticleSystem::RemoveParticles() {
 void ParticleSystem::ForSelfAndBelow(Object& object, void (ParticleSystem::*action)()) {
     if (!object.IsActive()) return;
     for (const auto& component : object.Components()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) (system->*action)();
+        if (auto* system = ComponentAs<ParticleSystem>(component.get())) (system->*action)();
     }
     for (Object* child : object.Children()) ForSelfAndBelow(*child, action);
 }

@@ -19,7 +19,7 @@ void Carrier::OnDisable() {
 void Carrier::MarkCollidersChanged(const Object& object) {
     if (!object.IsActive()) return;
     for (const auto& component : object.Components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->MarkChanged();
+        if (auto* collider = ComponentAs<Collider>(component.get())) collider->MarkChanged();
     }
     for (const Object* child : object.Children()) MarkCollidersChanged(*child);
 }

@@ -9,6 +9,7 @@
 namespace engine {
 
 void Component::SetEnabled(bool on) {
+    if (enabledSelf != on) ArrangementNotes::Changed(*ownerObject);
     enabledSelf = on;
     SceneGraph::Current().Refresh(*this);
 }

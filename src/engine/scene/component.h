@@ -47,6 +47,7 @@ protected:
 private:
     friend class SceneGraph;
     friend class RoutineScheduler;
+    friend void* detail::CachedCast(Component* component, int target, detail::ExactCast exact);
 
     /// Once, when the object is first active, whether the component is enabled or not.
     virtual void OnCreate() {}

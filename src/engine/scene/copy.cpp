@@ -102,7 +102,9 @@ std::unique_ptr<Object> SceneGraph::CopyTree(const Object& original) {
 }
 
 Object& Copy(const Object& original, const Placement& placement) {
-    return SceneGraph::Current().Insert(SceneGraph::CopyTree(original), placement);
+    std::unique_ptr<Object> tree = SceneGraph::CopyTree(original);
+    if (!placement.shown) tree->Hide();
+    return SceneGraph::Current().Insert(std::move(tree), placement);
 }
 
 }  // namespace engine

@@ -3,22 +3,75 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <limits>
 
 #include "engine/describe/type_info.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene_graph.h"
 
 namespace engine {
 namespace {
 
 /// Where a scale is 0, nothing can be undone.
-Vec3 DividedByScale(Vec3 vector, Vec3 scale) {
+inline Vec3 DividedByScale(Vec3 vector, Vec3 scale) {
     for (int axis = 0; axis < 3; ++axis) {
         if (scale[axis] != 0) vector[axis] /= scale[axis];
     }
     return vector;
 }
 
+/// For each component type and each type it is tested against: how far the result lies from the component, plus one
+/// (an offset is never -1, as components are aligned), or that it is not one. The offset of a base within a complete
+/// object is fixed by the complete object's type, which is what a component's TypeInfo names. Rows and targets beyond
+/// the table fall back to dynamic_cast.
+constexpr int kCastRows = 2048;
+constexpr int kCastTargets = 256;
+constexpr std::int32_t kUnknown = 0;
+constexpr std::int32_t kNotOne = std::numeric_limits<std::int32_t>::min();
+
+std::array<std::array<std::atomic<std::int32_t>, kCastTargets>, kCastRows> castTable;
+
 }  // namespace
+
+int detail::NewCastTarget() {
+    static std::atomic<int> targets = 0;
+    return targets++;
+}
+
+void* detail::CachedCast(Component* component, int target, ExactCast exact) {
+    const TypeInfo* type = component->typeInfo;
+    if (!type || type->castRow < 0 || type->castRow >= kCastRows || target >= kCastTargets) return exact(component);
+    std::atomic<std::int32_t>& slot = castTable[type->castRow][target];
+    std::int32_t known = slot.load(std::memory_order_relaxed);
+    if (known == kUnknown) {
+        void* result = exact(component);
+        known = result ? static_cast<std::int32_t>(static_cast<char*>(result) - reinterpret_cast<char*>(component)) + 1
+                       : kNotOne;
+        slot.store(known, std::memory_order_relaxed);
+    }
+    return known == kNotOne ? nullptr : reinterpret_cast<char*>(component) + (known - 1);
+}
+
+void ArrangementNotes::NoteCanvas(Object& object) {
+    object.holdsCanvas = true;
+    object.arrangementChanged = true;
+}
+
+bool ArrangementNotes::TakeChange(Object& object) {
+    return std::exchange(object.arrangementChanged, false);
+}
+
+void ArrangementNotes::PlacedByLayout(Object& object) {
+    object.placedByLayout = true;
+}
+
+void ArrangementNotes::Changed(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent) {
+        if (above->holdsCanvas) above->arrangementChanged = true;
+    }
+}
 
 Object& Object::Create(std::string name, Object* parent) {
     return SceneGraph::Current().Insert(SceneGraph::NewTree(std::move(name)), {.parent = parent});
@@ -46,7 +99,9 @@ void Object::SetLayer(int newLayer) {
 }
 
 void Object::SetActive(bool shown) {
-    if (std::exchange(activeSelf, shown) != shown) SceneGraph::Current().Refresh(*this);
+    if (std::exchange(activeSelf, shown) == shown) return;
+    ArrangementNotes::Changed(*this);
+    SceneGraph::Current().Refresh(*this);
 }
 
 void Object::SetParent(Object* newParent, Keep keep) {
@@ -94,7 +149,9 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition, position) != position) MarkMoved();
+    if (std::exchange(localPosition, position) == position) return;
+    if (placedByLayout) ArrangementNotes::Changed(*this);
+    MarkMoved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
@@ -131,8 +188,23 @@ void Object::SetForward(Vec3 direction) {
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
-    return DividedByScale(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+    // Each place is undone from the root down, by a loop rather than a call per level.
+    constexpr int kDeepest = 64;
+    std::array<const Object*, kDeepest> chain;
+    int depth = 0;
+    for (const Object* above = this; above; above = above->parent) {
+        if (depth == kDeepest) {
+            const Vec3 inParent = parent->ToLocal(worldPoint);
+            return DividedByScale(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+        }
+        chain[depth++] = above;
+    }
+    Vec3 point = worldPoint;
+    while (depth > 0) {
+        const Object& level = *chain[--depth];
+        point = DividedByScale(glm::conjugate(level.localRotation) * (point - level.localPosition), level.localScale);
+    }
+    return point;
 }
 
 void Object::RefreshWorld() const {
@@ -161,6 +233,7 @@ void Object::NotifyWatchers() {
 
 Component& Object::Add(const TypeInfo& type) {
     Component& component = SceneGraph::NewComponent(*this, type);
+    ArrangementNotes::Changed(*this);
     SceneGraph::Current().Refresh(component);
     return component;
 }
@@ -199,6 +272,15 @@ void Object::CollectInto(std::vector<void*>& found, Caster cast, bool descend, H
     if (!descend) return;
     for (const Object* child : children) {
         if (child->activeSelf || hidden == Hidden::Include) child->CollectInto(found, cast, descend, hidden);
+    }
+}
+
+void Object::VisitDown(Caster cast, Hidden hidden, void* visitor, void (*visit)(void* visitor, void* found)) const {
+    for (const auto& component : components) {
+        if (void* match = cast(component.get())) visit(visitor, match);
+    }
+    for (const Object* child : children) {
+        if (child->activeSelf || hidden == Hidden::Include) child->VisitDown(cast, hidden, visitor, visit);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -13,14 +14,51 @@
 namespace engine {
 
 class Component;
+class Object;
 struct TypeInfo;
 template <class T>
 const TypeInfo& TypeOf();
+
+namespace detail {
+using ExactCast = void* (*)(Component*);
+/// A new number for a type that components are tested against.
+int NewCastTarget();
+/// `exact(component)`, worked out once for each component type and target, then looked up.
+void* CachedCast(Component* component, int target, ExactCast exact);
+}  // namespace detail
+
+/// The component as a T (a component class or an interface), or null. As a dynamic_cast, but at the cost of a look-up.
+template <class T>
+T* ComponentAs(Component* component) {
+    static const int target = detail::NewCastTarget();
+    return static_cast<T*>(detail::CachedCast(
+        component, target, [](Component* candidate) -> void* { return dynamic_cast<T*>(candidate); }));
+}
+template <class T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<T>(const_cast<Component*>(component));
+}
 
 /// Whether a search looks at hidden objects.
 enum class Hidden { Skip, Include };
 /// What stays as it is when an object changes its parent.
 enum class Keep { World, Local };
+
+/// Notes that the UI's layout step keeps on objects, so that it lays out again only the canvases where something that
+/// decides the layout has changed: which objects are shown, in what order, with what components, and where a layout
+/// has placed them. What lies on the UI's own components tells these notes itself.
+struct ArrangementNotes {
+    /// The object holds a canvas: changes at or below it are noted on it. It starts as changed.
+    static void NoteCanvas(Object& object);
+    /// Whether a canvas was ever created on the object. On an active object, every canvas has been.
+    static bool MayHoldCanvas(const Object& object);
+    /// Whether a change was noted on this object of a canvas since the last call; clears the note.
+    static bool TakeChange(Object& object);
+    /// A layout sets this object's position, so moving it by other means is a change.
+    static void PlacedByLayout(Object& object);
+    /// Notes a change on every canvas object at and above this one.
+    static void Changed(const Object& object);
+};
 
 /// A thing in the scene: a name, a place, ordered children and components. The scene owns it; others hold a Ref.
 class Object final : public Tracked {
@@ -150,9 +188,18 @@ public:
     T* FindAbove() const {
         return static_cast<T*>(FindUp(&Cast<T>));
     }
+    /// Calls `visit(T&)` for each that AllBelow would list, in the same order, without making a list. The visitor may
+    /// show and hide objects, but must add, move or remove none below this one.
+    template <class T, class Visit>
+    void ForEachBelow(Hidden hidden, Visit&& visit) const {
+        using Visitor = std::remove_reference_t<Visit>;
+        VisitDown(&Cast<T>, hidden, const_cast<void*>(static_cast<const void*>(&visit)),
+                  [](void* visitor, void* found) { (*static_cast<Visitor*>(visitor))(*static_cast<T*>(found)); });
+    }
 
 private:
     friend class SceneGraph;
+    friend struct ArrangementNotes;
     using Caster = void* (*)(Component*);
 
     struct WorldPlace {
@@ -165,7 +212,7 @@ private:
 
     template <class T>
     static void* Cast(Component* component) {
-        return dynamic_cast<T*>(component);
+        return ComponentAs<T>(component);
     }
     template <class T>
     static std::vector<Ref<T>> AsRefs(const std::vector<void*>& found) {
@@ -179,6 +226,7 @@ private:
     void* FindUp(Caster cast) const;
     std::vector<void*> Collect(Caster cast, bool descend, Hidden hidden) const;
     void CollectInto(std::vector<void*>& found, Caster cast, bool descend, Hidden hidden) const;
+    void VisitDown(Caster cast, Hidden hidden, void* visitor, void (*visit)(void* visitor, void* found)) const;
     void* Require(void* found, const std::type_info& type) const;
 
     const WorldPlace& World() const {
@@ -199,6 +247,9 @@ private:
     bool keptAcrossLoads = false;
     bool watched = false;
     mutable bool worldIsStale = true;
+    bool holdsCanvas = false;
+    mutable bool arrangementChanged = false;
+    bool placedByLayout = false;
     int layer = 0;
 
     Vec3 localPosition;
@@ -209,6 +260,10 @@ private:
     std::string name;
     std::string tag;
 };
+
+inline bool ArrangementNotes::MayHoldCanvas(const Object& object) {
+    return object.holdsCanvas;
+}
 
 /// An object, for a holder that only cares where it is.
 using Transform = Object;

@@ -43,6 +43,7 @@ Object& SceneGraph::Insert(std::unique_ptr<Object> tree, const Placement& placem
     Object& object = *tree;
     object.parent = placement.parent;
     SiblingsOf(object).push_back(tree.release());
+    ArrangementNotes::Changed(object);
     if (!object.parent || object.parent->inScene) SetInScene(object);
     object.MarkMoved();
     if (placement.position) object.SetPosition(*placement.position);
@@ -71,9 +72,11 @@ void SceneGraph::Clear() {
 }
 
 void SceneGraph::Move(Object& object, Object* newParent) {
+    ArrangementNotes::Changed(object);
     std::erase(SiblingsOf(object), &object);
     object.parent = newParent;
     SiblingsOf(object).push_back(&object);
+    ArrangementNotes::Changed(object);
     // A collider must learn that it hangs under another body, even if its place has not been read since it last moved.
     const auto forceMoved = [](const auto& self, Object& moved) -> void {
         moved.worldIsStale = true;
@@ -84,6 +87,7 @@ void SceneGraph::Move(Object& object, Object* newParent) {
 }
 
 void SceneGraph::SetSiblingIndex(Object& object, int index) {
+    ArrangementNotes::Changed(object);
     std::vector<Object*>& siblings = SiblingsOf(object);
     std::erase(siblings, &object);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), &object);
@@ -158,6 +162,7 @@ void SceneGraph::Destroy(Object& object) {
     for (std::size_t i = first, end = touched.size(); i < end; ++i) Dismiss(*touched[i]);
     touched.resize(first);
 
+    ArrangementNotes::Changed(object);
     std::erase(SiblingsOf(object), &object);
     object.parent = nullptr;
     RetireTree(object);
@@ -167,6 +172,7 @@ void SceneGraph::Destroy(Object& object) {
 void SceneGraph::Destroy(Component& component) {
     if (component.isBeingDestroyed) return;
     Dismiss(component);
+    ArrangementNotes::Changed(*component.ownerObject);
     component.Retire();
     auto& components = component.ownerObject->components;
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);

@@ -12,6 +12,7 @@ struct Placement {
     Object* parent = nullptr;
     std::optional<Vec3> position;  ///< In the world.
     std::optional<Quat> rotation;  ///< In the world.
+    bool shown = true;             ///< A copy put in hidden has nothing of it created until it is shown.
 };
 
 /// Copies an object with all that is below it into the scene: every described field is filled, references inside

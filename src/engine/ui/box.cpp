@@ -63,7 +63,8 @@ Vec2 Box::Size() const {
 }
 
 void Box::SetSize(Vec2 newSize) {
-    size = newSize - AnchorRect(ParentRect()).Size();
+    const Vec2 wanted = newSize - AnchorRect(ParentRect()).Size();
+    if (std::exchange(size, wanted) != wanted) ArrangementNotes::Changed(Owner());
 }
 
 Rect Box::LocalRect() const {
@@ -79,6 +80,7 @@ void Box::SetOffset(Vec2 offset) {
 }
 
 void Box::SetAnchors(Vec2 min, Vec2 max) {
+    if (anchorMin != min || anchorMax != max) ArrangementNotes::Changed(Owner());
     anchorMin = min;
     anchorMax = max;
     FollowAnchors(ParentRect());
@@ -93,6 +95,7 @@ void Box::FollowAnchors(const Rect& parentRect) {
     const Rect anchors = AnchorRect(parentRect);
     const Vec2 anchor = anchors.Min() + anchors.Size() * pivot + shift;
     if (anchor == followedAnchor) return;
+    ArrangementNotes::Changed(Owner());
     const Vec2 offset = Offset();
     followedAnchor = anchor;
     SetOffset(offset);

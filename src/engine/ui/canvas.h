@@ -25,7 +25,7 @@ public:
     float ScaleFactor() const;
     Rect ScreenRect() const;
 
-    /// Places everything on the canvas now. Every frame does so too, before it is drawn.
+    /// Places everything on the canvas now. Every frame does so too before it is drawn, where anything has changed.
     void Arrange(Hidden hidden = Hidden::Skip);
 
     int order = 0;            ///< A higher one is drawn later and touched first.
@@ -34,13 +34,21 @@ public:
     bool hidesWorld = false;
 
 private:
+    friend void ArrangeCanvases();
+
     void OnCreate() override;
     void OnEnable() override;
 
     const Canvas* Outer() const;
+    /// Puts a canvas that fills the screen over it, at its scale.
+    void PlaceOnScreen();
+    /// Arranges it unless neither the screen, nor its own rectangle, nor anything noted on it has changed since it was
+    /// last arranged so: the same objects in the same places would only be put where they are.
+    void ArrangeIfChanged(bool screenChanged);
 
     Vec2 referenceSize{1080, 1920};
     RunningSet<Canvas>::Membership membership;
+    Rect arrangedRect;  ///< Its own, when it was last arranged by the engine's step.
 };
 
 /// Fades, or switches the touches off for, all that lies on and below its object.
@@ -53,13 +61,16 @@ public:
     bool blocksRaycasts = true;  ///< False lets touches through.
 };
 
+/// FindAbove<Canvas>, quicker on an active object.
+const Canvas* CanvasAbove(const Object& object);
+
 /// The shown canvases, back to front. Valid until the next call.
 std::span<Canvas* const> ShownCanvases();
 
 /// Whether a shown canvas hides the world from the screen.
 bool IsWorldHidden();
 
-/// The engine's step that arranges every shown canvas.
+/// The engine's step that brings every shown canvas's controls and layout up to date.
 void ArrangeCanvases();
 
 }  // namespace engine

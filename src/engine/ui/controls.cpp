@@ -18,6 +18,7 @@ void Selectable::OnCreate() {
 }
 
 void Selectable::OnEnable() {
+    membership.Join(*this);
     state = WantedState();
     OnStateChanged(state, true);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/running_set.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ private:
     bool interactable = true;
     bool pressed = false;
     State state = State::Normal;
+    RunningSet<Selectable>::Membership membership;
 };
 
 class Button : public Selectable {

@@ -50,8 +50,8 @@ void UiDrawList::AddObject(const Object& object, const Rect& rect, float alpha) 
     if (alpha <= 0) return;
     for (const auto& component : object.Components()) {
         if (!component->IsRunning()) continue;
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) AddGraphic(*graphic, rect, alpha);
-        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) AddParticles(*system, alpha);
+        if (const auto* graphic = ComponentAs<Graphic>(component.get())) AddGraphic(*graphic, rect, alpha);
+        if (auto* system = ComponentAs<ParticleSystem>(component.get())) AddParticles(*system, alpha);
     }
     for (const Object* child : object.Children()) {
         if (IsShownWithParent(*child)) AddObject(*child, RectOfChild(*child, rect), alpha);
@@ -64,12 +64,12 @@ void UiDrawList::AddGraphic(const Graphic& graphic, const Rect& rect, float alph
     mesh.clear();
     graphic.BuildMesh(rect, mesh);
     for (const auto& component : object.Components()) {
-        const auto* effect = dynamic_cast<const VertexEffect*>(component.get());
+        const auto* effect = ComponentAs<VertexEffect>(component.get());
         if (effect && effect->IsRunning()) effect->ModifyMesh(mesh);
     }
     if (mesh.empty()) return;
 
-    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    if (const auto* text = ComponentAs<Text>(&graphic)) {
         for (std::size_t i = 0; i < mesh.size(); i += kVerticesPerQuad) {
             const Rect shifted{mesh[i].position.x, mesh[i].position.y, rect.width, rect.height};
             runs.emplace_back(UiTextRun{text, shifted, object.WorldMatrix(), Faded(mesh[i].color, alpha)});
@@ -78,7 +78,7 @@ void UiDrawList::AddGraphic(const Graphic& graphic, const Rect& rect, float alph
     }
 
     UiTriangles run{.firstVertex = vertices.size(), .vertexCount = mesh.size(), .material = graphic.material.get()};
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) run.sprite = image->ShownSprite();
+    if (const auto* image = ComponentAs<Image>(&graphic)) run.sprite = image->ShownSprite();
     if (const auto* shine = object.Find<ShineSweep>(); shine && shine->IsRunning()) run.shine = shine->band;
     runs.emplace_back(run);
     for (const UiVertex& vertex : mesh) {

@@ -54,6 +54,7 @@ void Layout::Arrange() {
     const Rect rect = RectOf(Owner());
     const Vec2 lowerLeft = rect.Min() + padding + (rect.Size() - padding * 2.0f - extent) * align;
     flow(leastCell, [&](Box& box, Vec2 corner, Vec2 cell) {
+        ArrangementNotes::PlacedByLayout(box.Owner());
         box.FollowAnchors(rect);
         const Vec2 cellMin = lowerLeft + Vec2(corner.x, extent.y - corner.y - cell.y);
         const Vec3 position{cellMin + (cell - box.Size()) * align + box.Size() * box.Pivot(), 0};

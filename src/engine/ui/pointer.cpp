@@ -18,7 +18,7 @@ struct Press {
 };
 
 PointerHandler* AsHandler(Component& component) {
-    return component.IsRunning() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
+    return component.IsRunning() ? ComponentAs<PointerHandler>(&component) : nullptr;
 }
 
 bool HasHandler(const Object& object) {

@@ -6,17 +6,18 @@ void PlatformAccessoriesType::Describe(engine::Fields<PlatformAccessoriesType>& 
     ENGINE_FIELDS(fields, gateType, isGood);
 }
 
+// Without a list, as a gate opens them by the hundred in a running frame.
+
 void PlatformAccessoriesType::CloseAll(const engine::Object& root) {
-    for (const auto& decoration : root.AllBelow<PlatformAccessoriesType>(engine::Hidden::Include)) {
-        decoration->CloseAccessory();
-    }
+    root.ForEachBelow<PlatformAccessoriesType>(
+        engine::Hidden::Include, [](PlatformAccessoriesType& decoration) { decoration.CloseAccessory(); });
 }
 
 void PlatformAccessoriesType::OpenMatching(const engine::Object& root, GameTheme theme, bool good) {
     CloseAll(root);
-    for (const auto& decoration : root.AllBelow<PlatformAccessoriesType>(engine::Hidden::Include)) {
-        if (decoration->gateType == theme && decoration->isGood == good) decoration->OpenAccessory();
-    }
+    root.ForEachBelow<PlatformAccessoriesType>(engine::Hidden::Include, [&](PlatformAccessoriesType& decoration) {
+        if (decoration.gateType == theme && decoration.isGood == good) decoration.OpenAccessory();
+    });
 }
 
 void PlatformGroupType::Describe(engine::Fields<PlatformGroupType>& fields) {

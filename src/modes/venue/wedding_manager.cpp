@@ -6,9 +6,11 @@
 #include "engine/spline/spline.h"
 #include "engine/tween/tween.h"
 #include "game/flow/game_manager.h"
+#include "game/runner/gate/wedding_gate.h"
 #include "game/runner/level/level_manager.h"
 #include "game/runner/player/player_manager.h"
 #include "game/runner/stage/finish_controller.h"
+#include "game/runner/stage/stage_base.h"
 #include "modes/dress/platform_markers.h"
 
 namespace {
@@ -86,6 +88,26 @@ void WeddingManager::InitWeddingManager(std::span<const engine::Ref<StageBase>> 
     grounds->SetLocalScale({grounds->LocalScale().x, grounds->LocalScale().y, middle / kGroundsHalfLength});
     grounds->Show();
     ClearProps();
+    PrepareProps(weddingStages);
+}
+
+void WeddingManager::PrepareProps(std::span<const engine::Ref<StageBase>> weddingStages) {
+    for (const auto& stage : weddingStages) {
+        for (const auto& gate : stage->Owner().AllBelow<WeddingGate>(engine::Hidden::Include)) {
+            const GroupType groupType = gate->GetGroupType();
+            if (std::ranges::find(preparedProps, groupType, &std::pair<GroupType, Props>::first) != preparedProps.end())
+                continue;
+            preparedProps.emplace_back(groupType, PlaceRowsOf(groupType, false));
+        }
+    }
+}
+
+WeddingManager::Props WeddingManager::TakeRowsOf(GroupType groupType) {
+    const auto prepared = std::ranges::find(preparedProps, groupType, &std::pair<GroupType, Props>::first);
+    if (prepared == preparedProps.end() || prepared->second.empty()) return PlaceRowsOf(groupType);
+    Props props = std::exchange(prepared->second, {});
+    for (const auto& prop : props) prop->Show();
+    return props;
 }
 
 void WeddingManager::ClearProps() {
@@ -94,6 +116,12 @@ void WeddingManager::ClearProps() {
         prop->Destroy();
     }
     activeProps.clear();
+    for (const auto& [groupType, props] : preparedProps) {
+        for (const auto& prop : props) {
+            if (prop) prop->Destroy();
+        }
+    }
+    preparedProps.clear();
     for (const auto& group : groups) PlatformAccessoriesType::CloseAll(group->Owner());
 }
 
@@ -107,13 +135,13 @@ void WeddingManager::GatePassed(GroupType groupType, GameTheme theme, bool isGoo
     OpenWeather(groupType);
     ChangeSkyBox(groupType);
 
-    Props props = PlaceRowsOf(groupType);
+    Props props = TakeRowsOf(groupType);
     for (const auto& prop : props) PlatformAccessoriesType::OpenMatching(*prop, theme, isGood);
     activeProps.insert(activeProps.end(), props.begin(), props.end());
     StartRoutine(DropIn(std::move(props)));
 }
 
-WeddingManager::Props WeddingManager::PlaceRowsOf(GroupType groupType) {
+WeddingManager::Props WeddingManager::PlaceRowsOf(GroupType groupType, bool shown) {
     const Rows alongTheAisle{.first = 0.5f, .step = 2, .end = roadLength - 1};
     const Rows seating{.first = 10.5f, .step = 5, .end = roadLength - 1};
     const Rows backdrop{.first = 2.5f, .step = 17, .end = roadLength + 10};
@@ -121,11 +149,12 @@ WeddingManager::Props WeddingManager::PlaceRowsOf(GroupType groupType) {
         roadWidth + chairStartDistance + chairBetweenDistance * static_cast<float>(chairCount + 1);
 
     switch (groupType) {
-        case GroupType::Flower: return PlaceRows(flowerPrefab, alongTheAisle, LeftAndRight(roadWidth, kFlowerHeight));
+        case GroupType::Flower:
+            return PlaceRows(flowerPrefab, alongTheAisle, LeftAndRight(roadWidth, kFlowerHeight), shown);
         case GroupType::Confetti:
-            return PlaceRows(confettiPrefab, alongTheAisle, LeftAndRight(roadWidth + confettiOffset));
-        case GroupType::Chair: return PlaceRows(chairPrefab, seating, ChairPlaces());
-        case GroupType::Theme: return PlaceRows(DecorationsPrefab, backdrop, LeftAndRight(beyondChairs));
+            return PlaceRows(confettiPrefab, alongTheAisle, LeftAndRight(roadWidth + confettiOffset), shown);
+        case GroupType::Chair: return PlaceRows(chairPrefab, seating, ChairPlaces(), shown);
+        case GroupType::Theme: return PlaceRows(DecorationsPrefab, backdrop, LeftAndRight(beyondChairs), shown);
         default: return {};
     }
 }
@@ -142,14 +171,14 @@ std::vector<engine::Vec2> WeddingManager::ChairPlaces() const {
 }
 
 WeddingManager::Props WeddingManager::PlaceRows(const engine::Template<engine::Object>& prop, Rows rows,
-                                                const std::vector<engine::Vec2>& places) {
+                                                const std::vector<engine::Vec2>& places, bool shown) {
     Props props;
     for (float along = rows.first; along < rows.end; along += rows.step) {
         const engine::Vec3 middle = Owner().Position() + Owner().Forward() * along;
         for (engine::Vec2 place : places) {
             const engine::Vec3 position = middle + Owner().Right() * place.x + engine::kUp * place.y;
-            props.emplace_back(
-                prop.Instantiate({.parent = &Owner(), .position = position, .rotation = engine::Euler({0, 0, 0})}));
+            props.emplace_back(prop.Instantiate(
+                {.parent = &Owner(), .position = position, .rotation = engine::Euler({0, 0, 0}), .shown = shown}));
         }
     }
     return props;

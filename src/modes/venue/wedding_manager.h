@@ -48,10 +48,15 @@ private:
     void OnCreate() override;
 
     void ClearProps();
+    /// Puts in hidden, while the level is built, the props of each group that a gate of the road buys.
+    void PrepareProps(std::span<const engine::Ref<StageBase>> weddingStages);
+    /// Those prepared for the group, shown; placed now when there are none. Empty for a group that has no rows.
+    Props TakeRowsOf(GroupType groupType);
     /// Empty for a group that has no rows.
-    Props PlaceRowsOf(GroupType groupType);
+    Props PlaceRowsOf(GroupType groupType, bool shown = true);
     /// One prop at each of the `places` (right, up) of every row.
-    Props PlaceRows(const engine::Template<engine::Object>& prop, Rows rows, const std::vector<engine::Vec2>& places);
+    Props PlaceRows(const engine::Template<engine::Object>& prop, Rows rows, const std::vector<engine::Vec2>& places,
+                    bool shown);
     std::vector<engine::Vec2> ChairPlaces() const;
     engine::Routine DropIn(Props props);
 
@@ -83,4 +88,5 @@ private:
     float roadLength = 0;
     std::vector<engine::Ref<PlatformGroupType>> groups;
     Props activeProps;
+    std::vector<std::pair<GroupType, Props>> preparedProps;
 };
