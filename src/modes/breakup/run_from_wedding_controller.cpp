@@ -154,7 +154,7 @@ engine::Routine RunFromWeddingController::WaitToWeave() {
 // Ice and jump pads.
 
 void RunFromWeddingController::OnTriggerEnter(engine::Collider& other) {
-    if (!IsMoving()) return;
+    if (!IsMoving()) return;  // standing, before the chase or after it, he would start it sliding or launched
     const engine::Object& object = other.Owner();
     // A stretch of ice has a trigger at each edge and he passes through both, so the first one he enters starts his
     // slide and the next one ends it; leaving a trigger means nothing.

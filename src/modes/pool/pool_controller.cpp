@@ -180,7 +180,7 @@ void PoolController::OnPoolFail(PlayerPool& pool) {
 void PoolController::SwitchPool(PlayerPool& pool, int guests) {
     activePool = pool;
     pool.OpenPool(guests);
-    // The pool taken over rides on as the one before it did: still, it would neither splash on a water road nor cheer.
+    // The pool taken over rides on as the one before it did; else it would neither splash on a water road nor cheer.
     ShowRide();
 }
 

@@ -63,7 +63,7 @@ private:
     bool isOnWaterRoad = false;
     bool isOnObstacleTween = false;
     bool isLevelRoadCompleted = false;
-    bool isCheering = false;  ///< On onto a water road and at the finish, off off a water road.
+    bool isCheering = false;  ///< Set on a water road and at the finish, cleared on leaving a water road.
     float currentExtraCameraDistance = 0;
 };
 
