@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 #include "app/run.h"
 #include "engine/audio/music_source.h"
+#include "engine/camera/camera.h"
 #include "engine/content/content.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
@@ -43,6 +44,9 @@ TEST(LoadingScreen, WaitsOnceMoreForRemoteValuesThatHaveNotCome) {
         run.Wait(0.2);
         EXPECT_FALSE(canvas.IsShown());
         EXPECT_TRUE(GameManager::Instance().IsLoadingFinished());
+        for (const auto& panel : engine::Scene::FindAll<UIPanel>(engine::Hidden::Include)) {
+            EXPECT_EQ(panel->UICamera(), engine::Camera::Main()) << panel->Owner().Name();
+        }
     }
 }
 

@@ -31,15 +31,23 @@ TEST(JumpPad, PreviewsTheArcOfItsKindOfRunner) {
     EXPECT_EQ(CountLogged("jump forwrad speedd 6"), 2);
 }
 
-TEST(IceWarning, ShowsTheCarOnlyToItsDriver) {
-    for (const LevelMode mode : {LevelMode::WeddingCar, LevelMode::GirlDress}) {
-        GameFixture game({.mode = mode,
-                          .stages = "A",
-                          .ownStages = {{"A", StraightStage(R"("Ice": {"like": "items/ice", "at": [0, 0, 10]})")}}});
+TEST(IceWarning, ShowsTheCarWhereverACarIsAbout) {
+    struct Case {
+        LevelMode mode;
+        std::string_view parked;
+        bool car;
+    };
+    const Case cases[] = {{LevelMode::WeddingCar, "", true},
+                          {LevelMode::GirlDress, "", false},
+                          {LevelMode::GirlDress, R"(, "Parked": {"CarManagerForIdle": {}})", true}};
+    for (const auto& [mode, parked, car] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", engine::NameOf(mode), parked));
+        const std::string road = fmt::format(R"("Ice": {{"like": "items/ice", "at": [0, 0, 10]}}{})", parked);
+        GameFixture game({.mode = mode, .stages = "A", .ownStages = {{"A", StraightStage(road)}}});
         game.Step();
 
-        EXPECT_EQ(game.InLevel("Sign").FindChild("Car")->IsActive(), mode == LevelMode::WeddingCar);
-        EXPECT_EQ(game.InLevel("Sign").FindChild("Human")->IsActive(), mode != LevelMode::WeddingCar);
+        EXPECT_EQ(game.InLevel("Sign").FindChild("Car")->IsActive(), car);
+        EXPECT_EQ(game.InLevel("Sign").FindChild("Human")->IsActive(), !car);
     }
 }
 

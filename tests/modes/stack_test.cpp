@@ -10,6 +10,8 @@
 
 namespace {
 
+using RazivaRevorevu::Scripts::Player::CakeController;
+using RazivaRevorevu::Scripts::Player::RingController;
 using RazivaRevorevu::Scripts::Player::StackController;
 using testing::ElementsAre;
 
@@ -145,6 +147,33 @@ TEST(StackLine, EmptyHandsLoseOnlyPastTheLastPieceAndLeaveNothingBehind) {
         game.Levels().PrepareCurrentLevel();
         game.Step();
         EXPECT_FALSE(first);
+    }
+}
+
+TEST(StackLine, AnObstacleAfterTheRoadIsFinishedNeitherFailsAgainNorFailsASuccess) {
+    for (const LevelMode mode : kTwins) {
+        for (const bool failed : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} after a {}", engine::NameOf(mode), failed ? "failure" : "success"));
+            StackRun game(mode, failed ? std::vector{Hole(15)} : std::vector<Thing>{});
+            std::vector<bool> ends;
+            engine::Tracked listener;
+            game.Runner().PlayerFailed.Subscribe(&listener, [&](bool success) { ends.push_back(success); });
+
+            if (failed) {
+                ASSERT_TRUE(game.StepUntil([&] { return !ends.empty(); }));
+            } else {
+                game.RunToRoadEnd();
+                game.Wait(2);  // the cake is handed over and the hands are empty
+                ASSERT_TRUE(game.Line().empty());
+            }
+            const float z = game.BridePosition().z;
+            auto& runner = game.Runner();
+            mode == LevelMode::CakeStack ? static_cast<CakeController&>(runner).OnCakeHitObstacle()
+                                         : static_cast<RingController&>(runner).OnRingHitObstacle();
+            game.Wait(0.5);
+            EXPECT_EQ(ends, failed ? std::vector{false} : std::vector<bool>{});
+            EXPECT_FLOAT_EQ(game.BridePosition().z, z) << "no push back";
+        }
     }
 }
 

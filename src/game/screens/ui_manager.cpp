@@ -1,5 +1,6 @@
 #include "game/screens/ui_manager.h"
 
+#include "engine/camera/camera.h"
 #include "engine/describe/fields.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/finish_panels.h"
@@ -12,8 +13,8 @@
 #include "marketing/core/remote_config/remote_config_manager.h"
 
 void UIManager::Describe(engine::Fields<UIManager>& fields) {
-    ENGINE_FIELDS(fields, gameManager, loadingPanel, menuPanel, gameplayPanel, finishSuccessPanel, finishFailPanel,
-                  chestPanel, sagaPanel);
+    ENGINE_FIELDS(fields, gameManager, uiCamera, loadingPanel, menuPanel, gameplayPanel, finishSuccessPanel,
+                  finishFailPanel, chestPanel, sagaPanel);
 }
 
 void UIManager::OnCreate() {
@@ -73,6 +74,6 @@ void UIManager::LoadingPanel_OnLoadingFinished(bool extended) {
     const auto* remoteConfig = Vornic::MarketingSDK::Core::MarketingSDK::RemoteConfig();
     if (!extended && remoteConfig && !remoteConfig->IsRemoteFetched()) return loadingPanel->ExtendLoading();
 
-    for (const auto& panel : allPanels) panel->Initialize(*gameManager);
+    for (const auto& panel : allPanels) panel->Initialize(*gameManager, *uiCamera);
     gameManager->InitializeAfterLoading();
 }

@@ -6,6 +6,10 @@
 #include "game/forward.h"
 #include "game/game_enums.h"
 
+namespace engine {
+class Camera;
+}
+
 class ChestPanel;
 class FinishFailPanel;
 class FinishSuccessPanel;
@@ -35,6 +39,8 @@ private:
     void LoadingPanel_OnLoadingFinished(bool extended);
 
     engine::Ref<GameManager> gameManager;
+    /// The screens' camera; the world's own where the scene has no separate one.
+    engine::Ref<engine::Camera> uiCamera;
     engine::Ref<LoadingPanel> loadingPanel;
     engine::Ref<MenuPanel> menuPanel;
     engine::Ref<GameplayPanel> gameplayPanel;

@@ -1,5 +1,6 @@
 #include "game/screens/ui_panel.h"
 
+#include "engine/camera/camera.h"
 #include "engine/describe/fields.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
@@ -8,8 +9,9 @@ void UIPanel::Describe(engine::Fields<UIPanel>& fields) {
     ENGINE_FIELDS(fields, animated);
 }
 
-void UIPanel::Initialize(GameManager& manager) {
+void UIPanel::Initialize(GameManager& manager, engine::Camera& camera) {
     gameManager = manager;
+    uiCamera = camera;
     OnInitialize();
 }
 

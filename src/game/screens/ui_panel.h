@@ -4,8 +4,9 @@
 #include "game/forward.h"
 
 namespace engine {
+class Camera;
 class Canvas;
-}
+}  // namespace engine
 
 /// The screen of one game state. Its object stays active; hiding it disables the canvas there.
 class UIPanel : public engine::Component {
@@ -16,11 +17,13 @@ public:
     engine::Event<> OnPanelHidden;
 
     /// Once, when loading has ended.
-    void Initialize(GameManager& manager);
+    void Initialize(GameManager& manager, engine::Camera& camera);
     void ShowPanel();
     void HidePanel();
     bool IsShown() const { return isShown; }
     engine::Canvas& Canvas() const;
+    /// Null until initialised.
+    engine::Camera* UICamera() const { return uiCamera.Get(); }
 
 protected:
     virtual void OnInitialize() {}
@@ -28,6 +31,8 @@ protected:
     virtual void OnShowPanel();
 
     engine::Ref<GameManager> gameManager;
+    /// The camera the screens are drawn for.
+    engine::Ref<engine::Camera> uiCamera;
 
 private:
     /// Optional. Active only while the panel is shown, so that what moves below it starts anew with each showing.

@@ -73,7 +73,7 @@ void RunFromWeddingController::SetStages(const Stages& stages) {
 void RunFromWeddingController::OnFirstFrame() {
     for (const auto& piece : accessories) accessoryManager->OpenAccessory(piece->GetAccessoryID(), true);
     animController->SetIsMan(activeGender);
-    if (!isActive) animController->KissHot();
+    animController->KissHot();
 }
 
 void RunFromWeddingController::StartRun() {
@@ -154,8 +154,10 @@ engine::Routine RunFromWeddingController::WaitToWeave() {
 // Ice and jump pads.
 
 void RunFromWeddingController::OnTriggerEnter(engine::Collider& other) {
-    if (!IsMoving()) return;
+    if (!IsMoving()) return;  // standing, before the chase or after it, he would start it sliding or launched
     const engine::Object& object = other.Owner();
+    // A stretch of ice has a trigger at each edge and he passes through both, so the first one he enters starts his
+    // slide and the next one ends it; leaving a trigger means nothing.
     if (object.Layer() == Layers::Ice) return _isSliding ? DontSlide() : Slide();
 
     if (auto* pad = object.Layer() == Layers::Jump ? object.Find<JumpPlatform>() : nullptr) {

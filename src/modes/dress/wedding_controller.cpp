@@ -66,6 +66,8 @@ void WeddingController::OnReachFinal() {
         StartRoutine(KissAndWalkOn());
         return;
     }
+    // The groom stays behind at the altar and the bride walks on alone: a reach as wide as the two of them would go
+    // on touching, from beside her, what only she passes on the finish road and in the idle area.
     if (weddingCollider) weddingCollider->Hide();
     _manager->StopUpLayerAnim();
     GameManager::Instance().StartWeddingCamera();

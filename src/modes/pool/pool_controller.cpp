@@ -86,12 +86,13 @@ void PoolController::CheckWaterGround() {
     SetOffsetLimits(isOnWaterRoad ? waterRoadMinOffset : roadMinOffset,
                     isOnWaterRoad ? waterRoadMaxOffet : roadMaxOffet);
     SpeedUpdate(isOnWaterRoad ? waterRoadSpeedMultiplier : poolSpeedMultiplier);
+    isCheering = isOnWaterRoad;
     ShowRide();
     GameManager::Instance().Cameras().SetWindFXState(isOnWaterRoad);
 }
 
 void PoolController::ShowRide() {
-    activePool->UpdateIsCheer(isOnWaterRoad || isLevelRoadCompleted);
+    activePool->UpdateIsCheer(isCheering);
     activePool->SetWaterParticleState(isOnWaterRoad);
 }
 
@@ -122,6 +123,7 @@ void PoolController::OnReachFinal() {
     }
     isLevelRoadCompleted = true;
     currentSpline = _finishController->girlRoad;
+    isCheering = true;
     ShowRide();
 }
 
@@ -178,6 +180,7 @@ void PoolController::OnPoolFail(PlayerPool& pool) {
 void PoolController::SwitchPool(PlayerPool& pool, int guests) {
     activePool = pool;
     pool.OpenPool(guests);
+    // The pool taken over rides on as the one before it did; else it would neither splash on a water road nor cheer.
     ShowRide();
 }
 

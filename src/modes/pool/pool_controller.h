@@ -63,6 +63,7 @@ private:
     bool isOnWaterRoad = false;
     bool isOnObstacleTween = false;
     bool isLevelRoadCompleted = false;
+    bool isCheering = false;  ///< Set on a water road and at the finish, cleared on leaving a water road.
     float currentExtraCameraDistance = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "modes/props/ice_sign.h"
 
 #include "engine/describe/fields.h"
+#include "engine/scene/scene.h"
 #include "modes/car_minigame/car_manager.h"
 
 void IceSign::Describe(engine::Fields<IceSign>& fields) {
@@ -8,5 +9,6 @@ void IceSign::Describe(engine::Fields<IceSign>& fields) {
 }
 
 void IceSign::OnFirstFrame() {
-    (MiniGames::CarMiniGame::CarManager::Played() ? forCar : forHuman)->Show();
+    // Any car will do, the car park's too.
+    (engine::Scene::Find<MiniGames::CarMiniGame::CarManager>() ? forCar : forHuman)->Show();
 }

@@ -39,10 +39,13 @@ bool CakeManager::MeetUpgrader(const engine::Object& machine) {
 }
 
 void CakeManager::UpgradeState(UpgradeType state) {
-    if (!OpenState(state)) return;
+    const int opened = OpenState(state);
+    if (opened == 0) return;
+    // A part opened anew shows its mesh's own colour; the sponge must keep the one the cake has taken, as the same
+    // cake built from its stored data would.
     ShowColor();
     if (state == kBaked) bakeParticle->Play();
-    ItemUpgraded.Raise(*this);
+    for (int part = 0; part < opened; ++part) ItemUpgraded.Raise(*this);
 }
 
 void CakeManager::UpgradeShape(ShapeType shape) {
@@ -50,7 +53,7 @@ void CakeManager::UpgradeShape(ShapeType shape) {
     for (Item* part : parts) part->SetItemState(false, false);
     for (Item* part : parts) GetItem(part->upgradeType, shape).SetItemState(true, true);
     current.shapeType = shape;
-    ShowColor();
+    ShowColor();  // the sponge of the new shape would otherwise lose the cake's colour
     shapeParticle->Play();
     ItemUpgraded.Raise(*this);
 }

@@ -44,11 +44,12 @@ bool RingManager::MeetUpgrader(const engine::Object& machine) {
 }
 
 void RingManager::UpgradeState(RingUpgrader& upgrader) {
-    if (!OpenState(upgrader.upgradeType)) return;
+    const int opened = OpenState(upgrader.upgradeType);
+    if (opened == 0) return;
     UpdateColorAndShiny(*ActiveItems().at(0));
     if (CurrentUpgradeType() == kCutStone) shapeParticleRock->Play();
     upgrader.StartAnim();
-    ItemUpgraded.Raise(*this);
+    for (int part = 0; part < opened; ++part) ItemUpgraded.Raise(*this);
 }
 
 void RingManager::UpgradeShape(ShapeType shape) {

@@ -122,6 +122,8 @@ void StackController::OnItemUpgraded(StackPiece& piece) {
 // Losing pieces.
 
 void StackController::HitObstacle() {
+    // Once the road is finished, by failing or by reaching its end, the line is done with: an obstacle then neither
+    // pushes the character back nor fails the level a second time.
     if (isOnObstacleMode || _isRoadFinished) return;
     if (stacks.size() > 1) {
         StackPiece& front = *stacks.back();
@@ -153,6 +155,8 @@ void StackController::OnItemDropHole(StackPiece& piece) {
 }
 
 void StackController::CheckIfAnyLeft() {
+    // A finished road has already ended the level; the hands are empty after a success too, once the cake is handed
+    // over.
     if (!stacks.empty() || _isRoadFinished || player->Position().z < lastCakeOnLevelZPlane) return;
     isActive = false;
     _isRoadFinished = true;
@@ -167,7 +171,7 @@ void StackController::CheckStackFinish() {
 
     StackPiece& front = *stacks.back();
     stacks.pop_back();
-    front.StopPulse();
+    front.StopPulse();  // a pulse still running would undo the tier's scale when it ends
     front.Owner().SetParent(&stacks.back()->Owner());
     Merge(front);
     collectedCakeStates.emplace_back(front);

@@ -40,6 +40,8 @@ void StackPiece::OnHitObstacle() {
 }
 
 void StackPiece::OnTriggerEnter(engine::Collider& other) {
+    // A piece falling into a hole has left the line: an upgrader or a second hole it falls past would show a price
+    // the line no longer carries, or drop it twice.
     if (isFalling) return;
     if (MeetUpgrader(other.Owner())) VibrationManager::StartHaptic(HapticType::LightImpact);
     if (other.Owner().Tag() == kHoleTag) FallIntoHole();
@@ -76,12 +78,12 @@ void UpgradablePiece<Kind>::OpenLook(const PieceData<Kind>& data) {
 }
 
 template <class Kind>
-bool UpgradablePiece<Kind>::OpenState(UpgradeType state) {
-    bool opened = false;
+int UpgradablePiece<Kind>::OpenState(UpgradeType state) {
+    int opened = 0;
     for (const auto& item : items) {
-        if (item->IsActiveItem() && item->OpenUpgradeItem(state, current.shapeType)) opened = true;
+        if (item->IsActiveItem() && item->OpenUpgradeItem(state, current.shapeType)) ++opened;
     }
-    if (opened) current.upgradeType = state;
+    if (opened > 0) current.upgradeType = state;
     return opened;
 }
 

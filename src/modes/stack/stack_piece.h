@@ -63,8 +63,8 @@ public:
 protected:
     /// Shows the parts that make up the look, without their effects.
     void OpenLook(const PieceData<Kind>& data);
-    /// Asks every shown part to open the state. False when none leads there.
-    bool OpenState(UpgradeType state);
+    /// Asks every shown part to open the state. The number of parts that led there.
+    int OpenState(UpgradeType state);
 
     /// Null when the piece has no such part.
     Item* FindItem(UpgradeType state, ShapeType shape) const;

@@ -60,6 +60,8 @@ void WeddingManager::ResetWeddingManager() {
     SetSeaState(true);
     CloseAllWeathers();
     ClearProps();
+    // The ground is laid under the wedding road alone: left where the last wedding was, it would lie across the road
+    // of another mode.
     grounds->Hide();
 }
 
@@ -70,6 +72,7 @@ void WeddingManager::SetBonusLevel() {
 
 void WeddingManager::SetSeaState(bool shown) {
     sea->Owner().SetActive(shown);
+    // Without the sea the world below the road would be empty: the meadow of clouds takes its place.
     cloudMeadow->SetActive(!shown);
 }
 
@@ -132,7 +135,9 @@ void WeddingManager::GatePassed(GroupType groupType, GameTheme theme, bool isGoo
     if (const PlatformGroupType* group = FirstOf(groups, groupType)) {
         PlatformAccessoriesType::OpenMatching(group->Owner(), theme, isGood);
     }
-    OpenWeather(groupType);
+    if (groupType == GroupType::SnowAir || groupType == GroupType::RainAir || groupType == GroupType::LeavesAir) {
+        OpenWeather(groupType);
+    }
     ChangeSkyBox(groupType);
 
     Props props = TakeRowsOf(groupType);
@@ -151,8 +156,14 @@ WeddingManager::Props WeddingManager::PlaceRowsOf(GroupType groupType, bool show
     switch (groupType) {
         case GroupType::Flower:
             return PlaceRows(flowerPrefab, alongTheAisle, LeftAndRight(roadWidth, kFlowerHeight), shown);
-        case GroupType::Confetti:
-            return PlaceRows(confettiPrefab, alongTheAisle, LeftAndRight(roadWidth + confettiOffset), shown);
+        case GroupType::Confetti: {
+            Props confetti = PlaceRows(confettiPrefab, alongTheAisle, LeftAndRight(roadWidth), shown);
+            // The rows alternate left and right; the extra offset goes along the world's sideways axis.
+            for (std::size_t i = 0; i < confetti.size(); ++i) {
+                confetti[i]->Translate(engine::kRight * (i % 2 == 0 ? -confettiOffset : confettiOffset));
+            }
+            return confetti;
+        }
         case GroupType::Chair: return PlaceRows(chairPrefab, seating, ChairPlaces(), shown);
         case GroupType::Theme: return PlaceRows(DecorationsPrefab, backdrop, LeftAndRight(beyondChairs), shown);
         default: return {};
@@ -206,10 +217,8 @@ void WeddingManager::CloseAllWeathers() {
 }
 
 void WeddingManager::OpenWeather(GroupType groupType) {
-    PlatformGroupType* weather = FirstOf(weathers, groupType);
-    if (!weather) return;
     CloseAllWeathers();
-    weather->Show();
+    if (PlatformGroupType* weather = FirstOf(weathers, groupType)) weather->Show();
 }
 
 void WeddingManager::ChangeSkyBox(GroupType groupType) {

@@ -34,8 +34,9 @@ void PlayerManager::ExitIdleArea() {
 }
 
 void PlayerManager::OnUpgradeComplete(engine::Vec3 finishPoint) {
-    ExitIdleArea();
+    const bool wasInIdleArea = std::exchange(isInIdleArea, false);
     idleController->MoveFinishPosition(finishPoint);
+    if (wasInIdleArea) OnUpgradeCompleted.Raise();
 }
 
 void PlayerManager::AddRewardedMoney(int amount) {
