@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/crypto/crypto.h"
 #include "tests/analytics/client_run.h"
 

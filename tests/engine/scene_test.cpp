@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <fmt/format.h>
 #include <set>
 
 #include "engine/content/content.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/renderer.h"
 #include "game/debug/debug_options.h"
 #include "game/runner/collectible/outfit_items.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/debug/console.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"

@@ -1,5 +1,7 @@
 #include "game/analytics/quenfel_adapter.h"
 
+#include <fmt/format.h>
+
 #include "app/register_types.h"
 #include "engine/storage/preferences.h"
 #include "marketing/core/analytics/analytics_manager.h"

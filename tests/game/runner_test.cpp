@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/camera/virtual_camera.h"
 #include "game/config/remote_configs.h"
 #include "game/runner/camera/camera_controller.h"

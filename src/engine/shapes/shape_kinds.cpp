@@ -1,6 +1,7 @@
 #include "engine/shapes/shape_kinds.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <ranges>
 

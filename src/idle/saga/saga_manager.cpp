@@ -1,5 +1,7 @@
 #include "idle/saga/saga_manager.h"
 
+#include <algorithm>
+
 #include "engine/content/content_value.h"
 #include "engine/core/log.h"
 #include "engine/host/input.h"

@@ -1,5 +1,7 @@
 #include "modes/venue/wedding_manager.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
