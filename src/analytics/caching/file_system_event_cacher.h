@@ -34,12 +34,14 @@ public:
     std::vector<std::unique_ptr<ICachedData>> GetEvents(std::stop_token stop) override;
     void OnTrackResult(bool success, const ICachedData& batch, const std::vector<Json>* failedEvents) override;
 
+    /// The event on one line of a cache file. Throws when it holds none.
+    Json ReadLine(std::string_view line) const;
+
 private:
     using Path = std::filesystem::path;
 
     void FetchCachedFiles();
     std::optional<std::vector<Json>> GetEventsFromFile(const Path& file);
-    Json ReadLine(std::string_view line) const;
     void UpdateFileWithEvents(const Path& file, const std::vector<Json>& events);
     void RemoveFile(const Path& file);
 

@@ -50,12 +50,17 @@ std::optional<PreferenceValue> ParseValue(const Json& value) {
 
 /// Nothing for a file that cannot be read or is not a flat object of numbers and texts. A missing one is empty.
 std::optional<PreferenceValues> ReadValues(const std::filesystem::path& file) {
-    Json root;
     try {
-        root = Json::parse(ReadFile(file).value_or("{}"), nullptr, false);
+        return ParsePreferences(ReadFile(file).value_or("{}"));
     } catch (const std::system_error&) {
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
+    const Json root = Json::parse(text, nullptr, false);
     if (!root.is_object()) return std::nullopt;
     PreferenceValues values;
     for (const auto& [key, member] : root.items()) {
@@ -65,8 +70,6 @@ std::optional<PreferenceValues> ReadValues(const std::filesystem::path& file) {
     }
     return values;
 }
-
-}  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& folder)
     : file(folder / "preferences.json"), spare(folder / "preferences.json.bak") {
