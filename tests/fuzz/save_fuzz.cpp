@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
-#include "game/save/player_save_data.h"
+#include "game/game_enums.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "utilities/save/save_system_deserializer.h"
 
@@ -25,7 +25,8 @@ void Read(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = AsText(data, size);
-    Read<RazivaRevorevu::Scripts::Level::PlayerSaveData::Outfit>(text);
+    Read<std::vector<GameTheme>>(text);
+    Read<std::map<std::string, LevelMode>>(text);
     Read<std::map<std::string, std::vector<engine::Vec3>>>(text);
     Read<std::vector<std::map<std::string, engine::Color>>>(text);
     Read<std::vector<std::int64_t>>(text);

@@ -1,7 +1,7 @@
 // A settings file given with --settings, merged over the settings assets that the game reads.
+#include <map>
 #include <nlohmann/json.hpp>
-#include <utility>
-#include <vector>
+#include <string>
 
 #include "app/register_types.h"
 #include "engine/content/content.h"
@@ -13,14 +13,14 @@
 
 namespace {
 
-/// Each settings asset's name and type, as content/resources/ has them.
-std::vector<std::pair<std::string, std::string>> SettingsAssets() {
-    std::vector<std::pair<std::string, std::string>> assets;
+/// Each settings asset's type by its name, as content/resources/ has them.
+std::map<std::string, std::string> SettingsAssets() {
+    std::map<std::string, std::string> assets;
     for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "content/resources")) {
         if (entry.path().extension() != ".json") continue;
         const auto root = nlohmann::json::parse(ReadWholeFile(entry.path()), nullptr, false, /*ignore_comments=*/true);
         if (root.is_object() && root.contains("asset") && root["asset"].is_string()) {
-            assets.emplace_back(entry.path().stem().string(), root["asset"].get<std::string>());
+            assets.emplace(entry.path().stem().string(), root["asset"].get<std::string>());
         }
     }
     return assets;
@@ -37,10 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            .settingsFiles = {file},
                                            .dataFolder = ScratchFolder() / "data",
                                            .registerTypes = app::RegisterTypes});
-        for (const auto& [name, typeName] : assets) {
-            if (const engine::TypeInfo* type = engine::RunRegistry().Find(typeName)) {
-                (void)engine::Content::detail::FindAsset(name, *type);
-            }
+        // Only the assets that the file names are merged; reading the others would only cost time.
+        const auto names = nlohmann::json::parse(AsText(data, size), nullptr, false, /*ignore_comments=*/true);
+        if (!names.is_object()) return 0;
+        for (const auto& [name, ignored] : names.items()) {
+            const auto asset = assets.find(name);
+            const engine::TypeInfo* type = asset == assets.end() ? nullptr : engine::RunRegistry().Find(asset->second);
+            if (type) (void)engine::Content::detail::FindAsset(name, *type);
         }
     } catch (const engine::ContentError&) {
         // A fault in the file, which names the place; the game exits with status 2.
