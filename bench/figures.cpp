@@ -76,7 +76,8 @@ double MedianMilliseconds(int runs, const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
-int main(int argc, char** argv) {
+// A fault in a benchmark ends the run with its message, which is what a bench run should do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     benchmark::Initialize(&argc, argv);
     engine::Log::SetPrintThreshold(engine::LogLevel::Error);
     FigureTable table;

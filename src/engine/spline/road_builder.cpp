@@ -128,7 +128,7 @@ Asset<Mesh> BuildRoad(const Mesh& piece, const SplinePath& path, const RoadStret
     if (builtRoads->size() >= kRememberedRoads) {
         std::erase_if(*builtRoads, [](const BuiltRoad& road) { return road.mesh.use_count() == 1; });
     }
-    const auto mesh = std::make_shared<Mesh>(RoadBender(piece, path, stretch).Build());
+    auto mesh = std::make_shared<Mesh>(RoadBender(piece, path, stretch).Build());
     builtRoads->push_back({piece.Version(), {path.Points().begin(), path.Points().end()}, stretch, mesh});
     return mesh;
 }
