@@ -97,7 +97,8 @@ bool WithinBudgets(const nlohmann::ordered_json& figures, const std::string& bud
 }
 
 /// Takes the library's flags, then an optional file for the figures and `--budgets=FILE`.
-int main(int argc, char** argv) {
+// A fault in a benchmark ends the run with its message, which is what a bench run should do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     // Drawing is measured on the software driver, with the threads that an 8-core machine gives it, so that figures
     // from different machines compare. The environment may still choose otherwise.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);

@@ -19,9 +19,13 @@ endif()
 set(PELLORY_SANITIZERS "" CACHE STRING "Value of -fsanitize, or empty for none")
 if(PELLORY_SANITIZERS)
   add_compile_options(-fsanitize=${PELLORY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                      -Wno-maybe-uninitialized)  # instrumentation blinds this analysis
+                      $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)  # instrumentation blinds this analysis
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${PELLORY_SANITIZERS})
+endif()
+
+if(PELLORY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

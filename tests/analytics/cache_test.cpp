@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
 #include "engine/storage/files.h"

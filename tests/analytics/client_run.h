@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "analytics/caching/file_system_event_cacher.h"
 #include "analytics/core/quenfel.h"
@@ -27,9 +28,9 @@ public:
     explicit ClientRun(std::string settings = R"({"MarketingSettings": {"isActiveQuenfel": true}})",
                        std::string preferences = "", std::function<void(TestRun&)> beforeStart = {})
         : TestRun({.registerTypes = RegisterTypes,
-                   .settings = settings,
-                   .beforeStart = beforeStart,
-                   .preferences = preferences}) {
+                   .settings = std::move(settings),
+                   .beforeStart = std::move(beforeStart),
+                   .preferences = std::move(preferences)}) {
         Prepare();
     }
 

@@ -1,5 +1,7 @@
 #include "engine/content/content.h"
 
+#include <fmt/format.h>
+
 #include "tests/support/test_run.h"
 
 using namespace engine;

@@ -43,8 +43,11 @@ protected:
         });
         serving.emplace(server);
     }
+
+public:
     ~HttpClient() override { endOfTest.request_stop(); }
 
+protected:
     std::atomic<int> silentRequests = 0;
     std::stop_source endOfTest;
     httplib::Server server;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <fmt/format.h>
 #include <set>
 
 #include "engine/content/content.h"
@@ -225,8 +226,8 @@ TEST_F(SceneTest, SubscriptionsEndWithTheirOwnerAndChangeOnlyBetweenRaises) {
 TEST_F(SceneTest, ARoutineRunsAtOnceAndThenKeepsItsWaits) {
     struct Case {
         Wait wait;
-        float timeScale;
-        std::size_t stepsInSixtyFrames;
+        float timeScale = 1;
+        std::size_t stepsInSixtyFrames = 0;
     };
     for (const auto& [wait, timeScale, steps] : {Case{Seconds(0.1f), 1, 11},
                                                  {Seconds(0.1f), 0, 1},

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/debug/console.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
@@ -313,7 +315,7 @@ TEST(RunnerEndInterstitial, ComesASecondAfterTheRoadUnlessSwitchedOffOrTheChestR
         std::vector<std::string> shown;
         MarketingSDK::Ads()->OnInterstitialShowed.Subscribe(
             &game.Manager(), [&](auto&, auto&, const std::string& origin, const std::string& screen) {
-                shown.push_back(origin + " " + screen);
+                shown.push_back(fmt::format("{} {}", origin, screen));
             });
 
         game.Play();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/content/content.h"
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"

@@ -1,5 +1,8 @@
 #include "game/analytics/quenfel_adapter.h"
 
+#include <fmt/format.h>
+#include <utility>
+
 #include "app/register_types.h"
 #include "engine/storage/preferences.h"
 #include "marketing/core/analytics/analytics_manager.h"
@@ -23,7 +26,7 @@ using Texts = std::vector<std::string>;
 /// all events stay in its cache.
 struct AdapterRun : TestRun {
     explicit AdapterRun(std::string settings = R"({"MarketingSettings": {"isActiveQuenfel": true}})")
-        : TestRun({.registerTypes = app::RegisterTypes, .settings = settings}) {
+        : TestRun({.registerTypes = app::RegisterTypes, .settings = std::move(settings)}) {
         CreateFacade();
     }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"

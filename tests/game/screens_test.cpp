@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/register_types.h"
 #include "app/run.h"
 #include "engine/audio/music_source.h"

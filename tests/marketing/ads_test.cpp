@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/box.h"
 #include "engine/ui/pointer.h"

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "marketing/core/analytics/analytics_manager.h"
 #include "marketing/production/firebase/firebase_sdk_controller.h"
 #include "services/sdk/facebook_sdk.h"

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/crypto/crypto.h"
 #include "marketing/core/notification/notification_manager.h"
 #include "marketing/production/firebase/firebase_remote_notification_platform.h"

@@ -252,7 +252,7 @@ TEST(WeddingWalk, TheCoupleWearWhatWasBoughtInTheDressUps) {
     const auto shopFor = [&](PlayerManager& person) {
         game.Play();
         game.RunToZ(25);
-        const PlayerSaveData::Outfit outfit = person.Accessories().GetCollectedSaveData();
+        PlayerSaveData::Outfit outfit = person.Accessories().GetCollectedSaveData();
         game.WinLevel();
         return outfit;
     };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/support/playtest_program.h"
 #include "tests/support/test_run.h"
 

@@ -1,5 +1,7 @@
 #include "utilities/input/input_handler.h"
 
+#include <fmt/format.h>
+
 #include "engine/camera/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/scene.h"

@@ -1,5 +1,6 @@
 #include "utilities/save/save_manager.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/crypto/crypto.h"

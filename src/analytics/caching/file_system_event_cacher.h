@@ -34,13 +34,15 @@ public:
     std::vector<std::unique_ptr<ICachedData>> GetEvents(std::stop_token stop) override;
     void OnTrackResult(bool success, const ICachedData& batch, const std::vector<Json>* failedEvents) override;
 
+    /// The event on one line of a cache file. Throws when it holds none.
+    Json ReadLine(std::string_view line) const;
+
 private:
     using Path = std::filesystem::path;
 
     void FetchCachedFiles();
     /// Nothing for a file that is to be removed, and for one whose reading the token stopped.
     std::optional<std::vector<Json>> GetEventsFromFile(const Path& file, std::stop_token stop);
-    Json ReadLine(std::string_view line) const;
     void UpdateFileWithEvents(const Path& file, const std::vector<Json>& events);
     void RemoveFile(const Path& file);
 

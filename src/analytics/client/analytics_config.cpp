@@ -140,7 +140,7 @@ Region AnalyticsConfig::GetRegion(const std::string& name) const {
     return found == regions.end() ? Region() : *found;
 }
 
-void AnalyticsConfig::FindBestRegionAsync(const engine::Tracked* owner, RegionCallback done) {
+void AnalyticsConfig::FindBestRegionAsync(const engine::Tracked* owner, const RegionCallback& done) {
     constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr std::size_t kMarkLength = 8;
     std::string mark(kMarkLength, ' ');  // keeps a cache on the way from answering

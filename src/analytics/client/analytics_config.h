@@ -42,7 +42,7 @@ struct AnalyticsConfig {
     Region GetDefaultRegion() const { return GetRegion(defaultRegion); }
 
     /// Pings all regions and notes the choice in `bestRegion`. The owner keeps this configuration alive.
-    void FindBestRegionAsync(const engine::Tracked* owner, RegionCallback done);
+    void FindBestRegionAsync(const engine::Tracked* owner, const RegionCallback& done);
     /// The region that answers first, if all before it answer too; else the first. The other pings are then cancelled.
     void PingRegionsAsync(const std::string& param, const engine::Tracked* owner, RegionCallback done) const;
 

@@ -11,7 +11,8 @@ constexpr std::string_view TAG = "Client";
 
 }  // namespace
 
-void Client::Initialize(Enums::Environment environment, const engine::Tracked* owner, std::function<void(bool)> done) {
+void Client::Initialize(Enums::Environment environment, const engine::Tracked* owner,
+                        const std::function<void(bool)>& done) {
     const std::string& CONFIG_URL = settings.configUrl;
     const std::string& DEV_CONFIG_URL = settings.devConfigUrl;
     const std::string url = environment == Enums::Environment::Production ? CONFIG_URL : DEV_CONFIG_URL;

@@ -11,7 +11,7 @@ public:
 
     /// From the main thread, once. `done` comes on a later frame, unless the owner, who keeps this client, is gone.
     void Initialize(Enums::Environment environment, const engine::Tracked* owner,
-                    std::function<void(bool success)> done);
+                    const std::function<void(bool success)>& done);
     bool Initialized() const { return events.has_value(); }
     const std::optional<Quenfel::Client::AnalyticsConfig>& AnalyticsConfig() const { return config; }
     const std::optional<Quenfel::Client::Region>& Region() const { return region; }

@@ -86,7 +86,7 @@ void Quenfel::OnQuit() {
     _eventTracker.reset();
 }
 
-void Quenfel::Initialize(InitializationCallback onInitializationComplete) {
+void Quenfel::Initialize(const InitializationCallback& onInitializationComplete) {
     constexpr std::string_view tag = "Initialize";
     switch (*_initializationStatus) {
         case InitializationStatus::None:
@@ -103,7 +103,7 @@ void Quenfel::Initialize(InitializationCallback onInitializationComplete) {
     if (onInitializationComplete) onInitializationComplete(Initialized());
 }
 
-void Quenfel::InitializeAsync(InitializationCallback onInitializationComplete) {
+void Quenfel::InitializeAsync(const InitializationCallback& onInitializationComplete) {
     if (*_initializationStatus != InitializationStatus::None) return;
     _initializationStatus = InitializationStatus::InProgress;
     client->Initialize(Settings::Environment(), this, [this, onInitializationComplete](bool success) {

@@ -55,7 +55,7 @@ public:
     /// A resume has started a new session.
     static inline engine::RunStatic<engine::Event<>> OnNewSession;
 
-    static void Initialize(InitializationCallback onInitializationComplete);
+    static void Initialize(const InitializationCallback& onInitializationComplete);
     static bool Initialized() { return *_initializationStatus == Enums::InitializationStatus::Successful; }
     static void SetLogLevel(LogLevel logLevel) { QuenfelLogs::SetLogLevel(logLevel); }
 
@@ -103,7 +103,7 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
-    void InitializeAsync(InitializationCallback onInitializationComplete);
+    void InitializeAsync(const InitializationCallback& onInitializationComplete);
     void OnConfigFetched(const Client::AnalyticsConfig& analyticsConfig);
     void CreateGlobalData(Events::GameType gameType);
     void SessionHelper_OnNewSession();

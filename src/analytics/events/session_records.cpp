@@ -27,7 +27,7 @@ void ConsentData::DescribeValues(Keys& keys) {
 }
 
 SessionData::SessionData(Text clientIp, Data::Identifications identifications, bool isNotificationLogin,
-                         Text notificationId, Text country, Text osVersion, bool notificationsEnabled,
+                         Text notificationId, const Text& country, Text osVersion, bool notificationsEnabled,
                          bool isGDPRCountry, bool gdpr, ATTStatus attStatus, OptionalText username,
                          OptionalText installSource)
     : SessionData() {

@@ -26,7 +26,7 @@ struct ConsentData : EventRecord {
 struct SessionData : EventRecord {
     SessionData() : EventRecord("session", UserDataKind::UserData) {}
     SessionData(Text clientIp, Data::Identifications identifications, bool isNotificationLogin, Text notificationId,
-                Text country, Text osVersion, bool notificationsEnabled, bool isGDPRCountry, bool gdpr,
+                const Text& country, Text osVersion, bool notificationsEnabled, bool isGDPRCountry, bool gdpr,
                 ATTStatus attStatus, OptionalText username, OptionalText installSource);
     void DescribeValues(Keys& keys) override;
 

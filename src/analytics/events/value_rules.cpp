@@ -43,7 +43,7 @@ bool HasShape(std::string_view text, std::string_view shape) {
     return std::ranges::equal(text, shape, [](unsigned char c, char wanted) {
         if (wanted == 'x') return std::isxdigit(c) != 0;
         return wanted == 'y' ? std::string_view("89ABab").find(static_cast<char>(c)) != std::string_view::npos
-                             : c == wanted;
+                             : static_cast<char>(c) == wanted;
     });
 }
 
@@ -63,7 +63,7 @@ bool IsVersion4Guid(std::string_view text) {
 
 bool IsIPAddress(std::string_view text) {
     const std::string terminated(text);
-    in6_addr address;
+    in6_addr address{};
     return text.find('\0') == text.npos && (inet_pton(AF_INET, terminated.c_str(), &address) == 1 ||
                                             inet_pton(AF_INET6, terminated.c_str(), &address) == 1);
 }

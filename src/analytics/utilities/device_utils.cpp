@@ -40,7 +40,7 @@ std::string DetectStore() {
 
     const auto* known =
         std::ranges::find_if(kStoreOfInstaller, [&](const auto& row) { return row.first == installer; });
-    const std::string store(known == std::end(kStoreOfInstaller) ? "Unknown" : known->second);
+    std::string store(known == std::end(kStoreOfInstaller) ? "Unknown" : known->second);
     QuenfelLogs::Info(store, TAG);
     return store;
 }

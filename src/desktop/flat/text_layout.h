@@ -26,7 +26,7 @@ struct TextStyle {
 class TextLayout {
 public:
     struct Placed {
-        const Glyph* glyph;
+        const Glyph* glyph = nullptr;
         engine::Rect box;
     };
 

@@ -1,5 +1,7 @@
 #include "desktop/render/flat_queue.h"
 
+#include <algorithm>
+
 #include "desktop/flat/flat_batch.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/debug_lines.h"

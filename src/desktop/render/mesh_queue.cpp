@@ -1,5 +1,7 @@
 #include "desktop/render/mesh_queue.h"
 
+#include <algorithm>
+
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 

@@ -14,11 +14,11 @@ class MeshQueue {
 public:
     /// Copies of a range of a mesh, drawn by one call.
     struct Batch {
-        const engine::Mesh* mesh;
+        const engine::Mesh* mesh = nullptr;
         engine::Mesh::Slot range;
-        std::size_t look;
-        bool mirrored;
-        float depth;  ///< Of its first copy.
+        std::size_t look = 0;
+        bool mirrored = false;
+        float depth = 0;  ///< Of its first copy.
         std::size_t firstInstance = 0;
         std::size_t count = 1;
         int slot = 0;

@@ -1,5 +1,7 @@
 #include "desktop/render/view.h"
 
+#include <algorithm>
+
 #include "engine/render/render_settings.h"
 
 namespace desktop {

@@ -1,5 +1,7 @@
 #include "desktop/render/world_shaders.h"
 
+#include <fmt/format.h>
+
 #include "desktop/flat/sprite_cache.h"
 #include "desktop/render/shader_sources.h"
 #include "engine/render/render_settings.h"

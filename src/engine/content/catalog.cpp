@@ -113,7 +113,7 @@ void Catalog::ParseFile(std::string_view path) {
     }
 }
 
-Entry& Catalog::AddEntry(std::string path, NodePtr body, const Node* library) {
+Entry& Catalog::AddEntry(std::string path, const NodePtr& body, const Node* library) {
     Entry entry{.path = path, .body = body, .assetType = body->Find("asset")};
     if (entry.assetType) {
         auto fields = body->Clone();

@@ -42,7 +42,7 @@ public:
 private:
     Entry* FindExactly(std::string_view path);
     void ParseFile(std::string_view path);
-    Entry& AddEntry(std::string path, NodePtr body, const Node* library);
+    Entry& AddEntry(std::string path, const NodePtr& body, const Node* library);
     NodePtr ReadJson(const std::filesystem::path& file);
 
     std::map<std::string, std::filesystem::path, std::less<>> unparsed;

@@ -167,7 +167,7 @@ private:
             EachCopy(member.value, scope, member.key == "children", add);
         }
 
-        const NodePtr base = Base(node, scope);
+        NodePtr base = Base(node, scope);
         if (base && base->kind != Kind::Object) {
             if (!own->members.empty()) node.Fail("what this is like is no object, so nothing can be added to it");
             return base;

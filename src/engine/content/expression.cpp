@@ -151,7 +151,7 @@ private:
     /// Of a list by its number, or of an object by its key.
     NodePtr ItemOf(const Node& holder, const NodePtr& key) const {
         if (key->kind == Kind::Text) {
-            const NodePtr member = holder.Find(key->text);
+            NodePtr member = holder.Find(key->text);
             if (!member) Fail("no such member");
             return member;
         }

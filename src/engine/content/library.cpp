@@ -54,7 +54,7 @@ std::shared_ptr<void> Library::AssetOf(const Node& value, const TypeInfo& type) 
 std::shared_ptr<void> Library::BuildAsset(Key key, const Node& value) {
     const TypeInfo& type = *key.second;
     if (!type.make) value.Fail(fmt::format("{} can't be an asset", type.name));
-    const std::shared_ptr<void> asset = assets[key] = type.make();
+    std::shared_ptr<void> asset = assets[key] = type.make();
     const Building building(*this);
     ReadOrForget(assets, key, [&] { Reader().ReadRecord(value, asset.get(), type); });
     return asset;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,12 +53,19 @@ void Tracked::Retire() {
     Table().unused.push_back(ownHandle.index);
 }
 
+constexpr std::string_view kClangAnonymous = "(anonymous namespace)";
+
 void detail::ThrowDeadRef(const char* signature, bool wasSet) {
     // The signature ends in "[with T = Name]", the one way to name a type that may be incomplete.
     std::string_view type = signature;
     type.remove_prefix(std::min(type.rfind("T = ") + 4, type.size()));
     type = type.substr(0, type.find_first_of("];"));
-    throw std::runtime_error(fmt::format("used a reference to {} that {}", type, wasSet ? "is gone" : "was never set"));
+    // Both compilers' spellings of an unnamed namespace read as GCC's.
+    std::string name(type);
+    for (std::size_t at = name.find(kClangAnonymous); at != std::string::npos; at = name.find(kClangAnonymous, at)) {
+        name.replace(at, kClangAnonymous.size(), "{anonymous}");
+    }
+    throw std::runtime_error(fmt::format("used a reference to {} that {}", name, wasSet ? "is gone" : "was never set"));
 }
 
 }  // namespace engine

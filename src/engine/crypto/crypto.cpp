@@ -51,7 +51,7 @@ std::optional<std::string> ApplyCipher(const Context& keyed, std::string_view in
         ERR_clear_error();
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

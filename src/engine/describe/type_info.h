@@ -49,7 +49,7 @@ enum class ValueKind {
 struct ValueType {
     using EntryVisitor = std::function<void(const void* key, void* value)>;
 
-    ValueKind kind;
+    ValueKind kind{};
     void (*copy)(void* to, const void* from) = nullptr;
     /// A new value-initialised one.
     std::shared_ptr<void> (*make)() = nullptr;

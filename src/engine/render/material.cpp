@@ -1,5 +1,8 @@
 #include "engine/render/material.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 #include "engine/content/content_value.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <fmt/format.h>
 #include <iterator>
 #include <sstream>
 

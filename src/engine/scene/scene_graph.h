@@ -57,8 +57,8 @@ private:
     /// The components that have one per-frame hook, by execution order and then in order of creation.
     struct HookList {
         struct Entry {
-            int order;
-            std::uint64_t serial;
+            int order = 0;
+            std::uint64_t serial = 0;
             Ref<Component> component;
 
             bool operator<(const Entry& other) const {

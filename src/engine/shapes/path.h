@@ -26,7 +26,7 @@ struct Fineness {
     int Steps(float radius, float degrees = 360) const;
     bool Choose(bool wanted) const { return choices->Make(wanted) != 0; }
 
-    Choices* choices;
+    Choices* choices = nullptr;
     float detail = 1;
     float scale = 1;  ///< Of the shape and the groups around it.
 };

@@ -1,5 +1,8 @@
 #include "engine/shapes/shape_fields.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 namespace engine::shapes {
 
 ShapeFields::ShapeFields(const ContentValue& value, bool secondShape)

@@ -1,6 +1,7 @@
 #include "engine/shapes/shape_kinds.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <ranges>
 
@@ -12,7 +13,7 @@ constexpr float kMostRepeats = 64;
 constexpr int kPointsPerPleat = 4;
 
 /// What the builder of a kind works from.
-struct Shape {
+struct Shape {           // NOLINT(cppcoreguidelines-pro-type-member-init): each is made with all its fields
     ContentValue value;  ///< Of the key that names the kind.
     ShapeFields& fields;
     const Fineness& fineness;
@@ -20,7 +21,7 @@ struct Shape {
 
 /// One size or a list of them.
 std::vector<float> ReadSizes(const ContentValue& value, std::size_t fewest, std::size_t most) {
-    const auto sizes = value.IsList() ? value.As<std::vector<float>>() : std::vector{value.As<float>()};
+    auto sizes = value.IsList() ? value.As<std::vector<float>>() : std::vector{value.As<float>()};
     if (sizes.size() < fewest || sizes.size() > most) {
         value.Fail(fmt::format("expected {} to {} numbers, not {}", fewest, most, sizes.size()));
     }

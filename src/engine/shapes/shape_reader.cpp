@@ -1,5 +1,7 @@
 #include "engine/shapes/shape_reader.h"
 
+#include <fmt/format.h>
+#include <algorithm>
 #include <limits>
 
 #include "engine/shapes/shape_kinds.h"

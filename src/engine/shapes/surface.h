@@ -11,7 +11,7 @@ namespace engine::shapes {
 /// Triangles on their way to becoming a mesh.
 struct Surface {
     struct Triangle {
-        std::array<std::uint32_t, 3> corners;
+        std::array<std::uint32_t, 3> corners{};
         int slot = 0;
     };
 

@@ -145,7 +145,7 @@ Asset<Mesh> BuildRoad(const Mesh& piece, const SplinePath& path, const RoadStret
             ++road;
         }
     }
-    const auto mesh = std::make_shared<Mesh>(RoadBender(piece, path, stretch).Build());
+    auto mesh = std::make_shared<Mesh>(RoadBender(piece, path, stretch).Build());
     roads.push_back({piece.Version(), {path.Points().begin(), path.Points().end()}, stretch, mesh});
     return mesh;
 }

@@ -76,7 +76,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
         Fail("read", file);
     }
     std::string bytes;
-    std::array<char, 16384> block;
+    std::array<char, 16384> block{};
     while (const ssize_t count = read(input.Number(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) Fail("read", file);
         if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));

@@ -56,8 +56,12 @@ struct Found {
     bool IsDamaged() const { return text && !values; }
 };
 
-/// Values only from a flat object of numbers and texts.
-std::optional<PreferenceValues> Parse(const std::string& text) {
+/// A file that cannot be read, a folder among them, counts as damaged.
+Found Read(const std::filesystem::path& file);
+
+}  // namespace
+
+std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
     const Json root = Json::parse(text, nullptr, false);
     if (!root.is_object()) return std::nullopt;
     PreferenceValues values;
@@ -69,7 +73,8 @@ std::optional<PreferenceValues> Parse(const std::string& text) {
     return values;
 }
 
-/// A file that cannot be read, a folder among them, counts as damaged.
+namespace {
+
 Found Read(const std::filesystem::path& file) {
     Found found;
     try {
@@ -78,7 +83,7 @@ Found Read(const std::filesystem::path& file) {
         found.text.emplace();
         return found;
     }
-    if (found.text) found.values = Parse(*found.text);
+    if (found.text) found.values = ParsePreferences(*found.text);
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/storage/file_descriptor.h"
@@ -12,6 +13,9 @@ namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue>;
+
+/// The values of preferences.json's text; nothing unless it is a flat object of numbers and texts.
+std::optional<PreferenceValues> ParsePreferences(std::string_view text);
 
 /// preferences.json and its spare copy, in a data folder that this process has to itself.
 class PreferenceFile {

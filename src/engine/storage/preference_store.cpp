@@ -12,7 +12,8 @@ constexpr std::chrono::milliseconds kWriteDelay{400};
 
 }  // namespace
 
-PreferenceStore::~PreferenceStore() {
+// Only a failing mutex could throw here, and then nothing more could be saved in any case.
+PreferenceStore::~PreferenceStore() {  // NOLINT(bugprone-exception-escape)
     Close();
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 /// RunSingleton<PreferenceStore>(). The file only ever shows the values as they stood at a Commit.
 class PreferenceStore {
 public:
-    ~PreferenceStore();
+    ~PreferenceStore();  // NOLINT(bugprone-exception-escape): see its definition
 
     /// Reads the folder's file; values set before this hold over it. Throws when another process has the folder.
     void Open(const std::filesystem::path& folder);

@@ -84,7 +84,8 @@ private:
         }
     }
 
-    static void Perform(Task task) {
+    // Taken by value, so that what the task holds is let go before the lock is taken again.
+    static void Perform(Task task) {  // NOLINT(performance-unnecessary-value-param)
         try {
             if (!task.stop.stop_requested()) task.work(task.stop.get_token());
         } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "engine/time/date_time.h"
 
+#include <algorithm>
+
 #include "engine/host/host.h"
 
 namespace engine {

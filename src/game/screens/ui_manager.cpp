@@ -35,8 +35,8 @@ void UIManager::ForwardToGameplayPanel() {
     gameManager->OnItemAdsRequest.Subscribe(panel, &GameplayPanel::OpenAds);
     gameManager->OnItemAdsRequestFromRewardedArea.Subscribe(panel, &GameplayPanel::OpenRewardedAreaAds);
     gameManager->OnItemAdsRequestFromRewardedAreaWithList.Subscribe(
-        panel, [panel](GameManager::Payable& item, std::string_view adName, GameManager::Picture, std::string_view,
-                       const GameManager::RewardedList& steps,
+        panel, [panel](GameManager::Payable& item, std::string_view adName, const GameManager::Picture&,
+                       std::string_view, const GameManager::RewardedList& steps,
                        float WHMultiplier) { panel->OpenRewardedAreaAdsWithList(item, adName, steps, WHMultiplier); });
 }
 

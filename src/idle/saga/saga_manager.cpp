@@ -1,5 +1,6 @@
 #include "idle/saga/saga_manager.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/content/content_value.h"

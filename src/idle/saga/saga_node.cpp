@@ -1,6 +1,7 @@
 #include "idle/saga/saga_node.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/describe/fields.h"
 #include "engine/render/renderer.h"

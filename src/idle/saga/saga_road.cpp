@@ -74,7 +74,7 @@ void SagaRoad::ScatterClouds(engine::Vec3 centre) {
     }
 }
 
-void SagaRoad::UpdateMaterials(engine::Asset<engine::Material> open, engine::Asset<engine::Material> disabled,
+void SagaRoad::UpdateMaterials(engine::Asset<engine::Material> open, const engine::Asset<engine::Material>& disabled,
                                bool isOpenRoad) {
     openMaterial = std::move(open);
     roadRenderer->SetMaterial(isOpenRoad ? openMaterial : disabled);

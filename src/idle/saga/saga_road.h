@@ -40,7 +40,7 @@ public:
 
     /// Takes the shape of the samples, moved to begin at `startPosition`.
     engine::Spline& InitRoad(std::span<const engine::SplineSample> samples, engine::Vec3 startPosition);
-    void UpdateMaterials(engine::Asset<engine::Material> open, engine::Asset<engine::Material> disabled,
+    void UpdateMaterials(engine::Asset<engine::Material> open, const engine::Asset<engine::Material>& disabled,
                          bool isOpenRoad);
     void OpenRoad();
 

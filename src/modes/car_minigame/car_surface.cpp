@@ -1,5 +1,7 @@
 #include "modes/car_minigame/car_surface.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"

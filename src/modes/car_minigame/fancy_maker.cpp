@@ -1,5 +1,7 @@
 #include "modes/car_minigame/fancy_maker.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/tween/tween_player.h"
 

@@ -1,5 +1,7 @@
 #include "modes/dress/accessories.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 
 void AccessoryBase::Describe(engine::Fields<AccessoryBase>& fields) {

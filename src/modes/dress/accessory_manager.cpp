@@ -1,5 +1,7 @@
 #include "modes/dress/accessory_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/describe/fields.h"
 #include "modes/dress/accessories.h"

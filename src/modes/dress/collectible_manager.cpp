@@ -1,6 +1,7 @@
 #include "modes/dress/collectible_manager.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/content/content_value.h"
 #include "engine/core/random.h"

@@ -1,5 +1,7 @@
 #include "modes/pool/pool_controller.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"

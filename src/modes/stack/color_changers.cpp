@@ -1,5 +1,7 @@
 #include "modes/stack/color_changers.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/render/renderer.h"
 

@@ -1,6 +1,7 @@
 #include "modes/stack/stack_piece.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"

@@ -1,5 +1,7 @@
 #include "modes/stack/upgrade_items.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/physics/body.h"
 #include "engine/render/renderer.h"

@@ -1,5 +1,7 @@
 #include "modes/stack/upgraders.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/tween/tween_player.h"
 

@@ -1,5 +1,7 @@
 #include "modes/venue/rug_manager.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"

@@ -1,5 +1,7 @@
 #include "modes/venue/wedding_manager.h"
 
+#include <algorithm>
+
 #include "engine/describe/fields.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -197,7 +199,11 @@ WeddingManager::Props WeddingManager::PlaceRows(const engine::Template<engine::O
 
 engine::Routine WeddingManager::DropIn(Props props) {
     const float playerZ = GameManager::Instance().Levels().Girl()->Owner().Position().z;
-    const auto ahead = std::ranges::find_if(props, [&](const auto& prop) { return prop->Position().z >= playerZ; });
+    // The check takes this lambda's parameter for the routine's.
+    const auto ahead = std::ranges::find_if(
+        props, [&](const auto& prop) {  // NOLINT(cppcoreguidelines-avoid-reference-coroutine-parameters)
+            return prop->Position().z >= playerZ;
+        });
     const std::size_t first = ahead == props.end() ? 0 : static_cast<std::size_t>(ahead - props.begin());
     for (std::size_t i = first; i < props.size(); ++i) props[i]->Hide();
 

@@ -1,6 +1,7 @@
 #include "services/local/local_firebase.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/crypto/crypto.h"
 #include "engine/storage/preferences.h"
@@ -108,7 +109,7 @@ void LocalFirebase::UnsubscribeFromTopic(const std::string& topic, OnOutcome don
 void LocalFirebase::AnswerTopicRequest(OnOutcome done) {
     Outcome outcome;
     if (Fails(LocalFailure::Topics)) outcome.errors = {{"NoRegistrationToken", "The device is not registered"}};
-    Later([done, outcome] { done(outcome); });
+    Later([done = std::move(done), outcome] { done(outcome); });
 }
 
 }  // namespace services

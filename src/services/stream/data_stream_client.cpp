@@ -74,15 +74,21 @@ PutRecordsResult DataStreamClient::PutRecords(const std::string& streamName, std
         json body{{"StreamName", streamName}};
         for (const StreamRecord& record : part) body["Records"].push_back(RecordBody(record));
 
-        json answer = Call(Service::Stream, "PutRecords", body, stop);
-        int withoutShard = 0;
-        for (const json& each : answer["Records"]) {
-            if (result.shardIds.emplace_back(TextAt(each, "ShardId")).empty()) ++withoutShard;
-        }
-        const json& failed = answer["FailedRecordCount"];
-        result.failedRecordCount += failed.is_number_integer() ? failed.get<int>() : withoutShard;
+        AddPutRecordsAnswer(Call(Service::Stream, "PutRecords", body, stop), result);
     }
     return result;
+}
+
+void AddPutRecordsAnswer(const nlohmann::json& answer, PutRecordsResult& result) {
+    int withoutShard = 0;
+    if (const auto records = answer.find("Records"); records != answer.end()) {
+        for (const json& each : *records) {
+            if (result.shardIds.emplace_back(TextAt(each, "ShardId")).empty()) ++withoutShard;
+        }
+    }
+    const auto failed = answer.find("FailedRecordCount");
+    const bool isCounted = failed != answer.end() && failed->is_number_integer();
+    result.failedRecordCount += isCounted ? failed->get<std::int64_t>() : withoutShard;
 }
 
 std::string DataStreamClient::PutRecord(const std::string& streamName, const StreamRecord& record,

@@ -32,6 +32,9 @@ struct PutRecordsResult {
     std::vector<std::string> shardIds;  ///< In the order of the records; empty for one that failed.
 };
 
+/// Adds what a PutRecords answer, a JSON object, says of its records to the result.
+void AddPutRecordsAnswer(const nlohmann::json& answer, PutRecordsResult& result);
+
 /// A request that failed for good. Its text holds nothing of the credentials.
 class DataStreamError : public std::runtime_error {
     using runtime_error::runtime_error;

@@ -1,5 +1,6 @@
 #include "utilities/save/save_manager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/content/content.h"

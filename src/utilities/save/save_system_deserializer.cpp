@@ -1,5 +1,6 @@
 #include "utilities/save/save_system_deserializer.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,6 @@
 #include "utilities/save/save_system_serializer.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/time/date_time.h"

@@ -1,5 +1,7 @@
 #include "game/runner/collectible/outfit_items.h"
 
+#include <algorithm>
+
 #include "engine/content/content_value.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

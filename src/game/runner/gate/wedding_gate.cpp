@@ -1,6 +1,7 @@
 #include "game/runner/gate/wedding_gate.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/content/content_value.h"
 #include "engine/particles/particle_system.h"

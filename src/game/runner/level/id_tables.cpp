@@ -1,5 +1,7 @@
 #include "game/runner/level/id_tables.h"
 
+#include <algorithm>
+
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "game/runner/collectible/collectible_base.h"

@@ -1,5 +1,7 @@
 #include "game/runner/level/level_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/describe/fields.h"

@@ -1,5 +1,7 @@
 #include "game/runner/level/loop_data.h"
 
+#include <algorithm>
+
 #include "engine/content/content_value.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,7 @@
 #include "game/runner/level/runtime_level_creator.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/content/content_value.h"
 #include "engine/render/material.h"

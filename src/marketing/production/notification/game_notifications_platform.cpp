@@ -11,7 +11,8 @@ AndroidNotificationsPlatform::AndroidNotificationsPlatform(services::Notificatio
 }
 
 void AndroidNotificationsPlatform::ScheduleNotification(AndroidGameNotification& gameNotification) {
-    gameNotification.id = center.Schedule(gameNotification);
+    // The centre takes its own record, which is what the quiet hours' fields are added to.
+    gameNotification.id = center.Schedule(gameNotification);  // NOLINT(cppcoreguidelines-slicing)
     gameNotification.Scheduled = true;
 }
 

@@ -296,7 +296,10 @@ engine::Routine MobileLocalNotificationPlatform::Update() {
     for (;; co_await engine::NextFrame()) {
         std::vector<Entry> expired;
         std::copy_if(PendingNotifications.rbegin(), PendingNotifications.rend(), std::back_inserter(expired),
-                     [](const Entry& entry) { return kTimeOf(entry) < DateTime::Now(); });
+                     // The check takes this lambda's parameter for the routine's.
+                     [](const Entry& entry) {  // NOLINT(cppcoreguidelines-avoid-reference-coroutine-parameters)
+                         return kTimeOf(entry) < DateTime::Now();
+                     });
         for (const Entry& entry : expired) {
             if (std::erase(PendingNotifications, entry) == 0) continue;
             SDKLog::Info(
