@@ -34,6 +34,7 @@ void IdleController::StartIdle(engine::Vec3 heading) {
 }
 
 void IdleController::StartIdleController() {
+    // The walk's flag is left as it stands: it follows the animation (see SetWalking).
     playerMoveDir = {};
     controller->SetEnabled(true);
     playerCollider->SetTrigger(false);
