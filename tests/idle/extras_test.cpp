@@ -306,3 +306,12 @@ TEST(CakeDisplay, ShowsTheCakeThatWasMadeOnTheRoadInPlaceOfTheLast) {
 }
 
 }  // namespace
+
+TEST(Pets, AFullKennelShowsNoBoneFromItsCreation) {
+    for (const auto& [stored, bone] : {std::pair{"2", false}, {"1", true}, {"-1", true}}) {
+        SCOPED_TRACE(stored);
+        GameFixture game({.stages = "Bare", .preferences = fmt::format(R"({{"Pet": {}}})", stored)});
+        engine::Object& pets = game.Build(R"({"like": "idle/extras/pets"})");
+        EXPECT_EQ(pets.FindNamed("Bone")->IsActive(), bone);
+    }
+}

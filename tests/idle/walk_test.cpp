@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "tests/idle/idle_fixture.h"
 
@@ -117,3 +118,24 @@ TEST(MoneyStream, RunsWhileShePaysAndDrainsAfterwards) {
 }
 
 }  // namespace
+
+TEST(IdleWalk, ATouchThatEndsWhileWalkingIsPausedLeavesHerStanding) {
+    IdleVisit visit;
+    auto& animator = visit.Walker().Owner().GetBelow<engine::Animator>();
+    const engine::Vec2 thumb = visit.host.screenSize * engine::Vec2(0.5f, 0.4f);
+    visit.Wait(0.15);
+
+    visit.host.input.Press(thumb);
+    visit.Step();
+    visit.host.input.Move(thumb + engine::Vec2(0, 1) * visit.host.density * 0.3f);
+    visit.Wait(0.5);
+    EXPECT_EQ(animator.CurrentState(), "Walk");
+
+    visit.Levels().IdleControllerStatus(false);  // As an offer does.
+    visit.Step();
+    visit.host.input.Release();
+    visit.Step();
+    visit.Levels().IdleControllerStatus(true);
+    visit.Wait(1);
+    EXPECT_NE(animator.CurrentState(), "Walk");
+}

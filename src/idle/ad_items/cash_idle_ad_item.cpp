@@ -9,7 +9,7 @@ namespace Game::Idle::AdItems {
 
 void CashIdleAdItem::Describe(engine::Fields<CashIdleAdItem>& fields) {
     fields.Base<IdleUpgradeWithAd>();
-    ENGINE_FIELDS(fields, currencyRewardedAmount);
+    ENGINE_FIELDS(fields, cashMachine, currencyRewardedAmount);
 }
 
 void CashIdleAdItem::OpenUpgradedItem() {
@@ -17,7 +17,8 @@ void CashIdleAdItem::OpenUpgradedItem() {
 }
 
 void CashIdleAdItem::ItemCompleted() {
-    countDown->GetWhoUsedCountDown()->AddRewardedMoney(currencyRewardedAmount);
+    idlePlayer = countDown->GetWhoUsedCountDown();
+    idlePlayer->AddRewardedMoney(currencyRewardedAmount);
     RemovePad();
     PlayOpenedParticles();
     GameManager::Instance().ClosedAdRewardeds();

@@ -19,6 +19,7 @@ public:
 private:
     void OpenUpgradedItem() override;
 
+    engine::Ref<engine::Object> cashMachine;  ///< The machine's look; nothing reads it.
     int currencyRewardedAmount = 0;
 };
 

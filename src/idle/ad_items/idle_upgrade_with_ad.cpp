@@ -94,6 +94,7 @@ void IdleUpgradeWithAd::OnAdsFail() {
 
 void IdleUpgradeWithAd::ItemCompleted() {
     HideSteps();
+    idlePlayer = countDown->GetWhoUsedCountDown();
     UnlockNextStep();
     if (IsComplete()) {
         RemovePad();
@@ -107,7 +108,7 @@ void IdleUpgradeWithAd::ItemCompleted() {
 void IdleUpgradeWithAd::MoveWalkerOutside() {
     const engine::Object& finished = *UpgradeOrderList.back();
     const engine::Vec3 extents = finished.GetBelow<engine::MeshRenderer>(engine::Hidden::Include).WorldBounds().extents;
-    engine::Object& walker = countDown->GetWhoUsedCountDown()->Owner();
+    engine::Object& walker = idlePlayer->Owner();
     const engine::Vec3 outwards = engine::Normalized(walker.Position() - Owner().Position());
     walker.SetPosition(finished.Position() + std::max(extents.x, extents.z) * outwards);
 }

@@ -61,6 +61,7 @@ protected:
 
     PopUpType popupType = PopUpType::List;
     std::string lastOpenedIndexName;
+    engine::Ref<PlayerManager> idlePlayer;  ///< The walker who last used the pad.
 
 private:
     void CheckSteps() const;

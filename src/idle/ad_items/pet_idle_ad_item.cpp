@@ -17,7 +17,7 @@ constexpr float kSecondsBetweenDogs = 2;
 
 void PetIdleAdItem::Describe(engine::Fields<PetIdleAdItem>& fields) {
     fields.Base<IdleUpgradeWithAd>();
-    ENGINE_FIELDS(fields, petPaths);
+    ENGINE_FIELDS(fields, petPaths, petsSpeed);
     fields.AfterLoad([](const PetIdleAdItem& area) {
         if (area.petPaths.empty()) throw engine::ContentFault("the dogs need a path");
     });
@@ -26,6 +26,7 @@ void PetIdleAdItem::Describe(engine::Fields<PetIdleAdItem>& fields) {
 void PetIdleAdItem::OnCreate() {
     IdleUpgradeWithAd::OnCreate();
     for (const auto& step : UpgradeOrderList) allDogs.emplace_back(step->Get<Dog>());
+    if (IsComplete()) placeHolder->Hide();
 }
 
 void PetIdleAdItem::OpenUpgradedItem() {
@@ -36,18 +37,22 @@ void PetIdleAdItem::OpenUpgradedItem() {
 
 void PetIdleAdItem::ItemCompleted() {
     ReleaseDog(UnlockNextStep());
-    ShowProgress();
+    HideWhenComplete();
     GameManager::Instance().ClosedAdRewardeds();
     PlayOpenedParticles();
+    SetUpgradeList();
 }
 
 void PetIdleAdItem::ShowProgress() {
-    if (IsComplete()) {
-        placeHolder->Hide();
-        // The pad stays in its place beside the kennel, and only stops taking the walker.
-        countDown->DisableInteraction();
-    }
+    HideWhenComplete();
     SetUpgradeList();
+}
+
+void PetIdleAdItem::HideWhenComplete() {
+    if (!IsComplete()) return;
+    placeHolder->Hide();
+    // The pad stays in its place beside the kennel, and only stops taking the walker.
+    countDown->DisableInteraction();
 }
 
 engine::Routine PetIdleAdItem::ReleaseDogs(int lastDog) {

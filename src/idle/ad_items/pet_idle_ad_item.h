@@ -27,9 +27,11 @@ private:
     engine::Routine ReleaseDogs(int lastDog);
     void ReleaseDog(int index);
     void ShowProgress();
+    void HideWhenComplete();
     int PathCount() const { return static_cast<int>(petPaths.size()); }
 
     std::vector<engine::Ref<engine::Spline>> petPaths;
+    float petsSpeed = 0;  ///< Unused: each dog walks at its own speed.
 
     std::vector<engine::Ref<Dog>> allDogs;
 };

@@ -36,10 +36,12 @@ void Chest::SetMoneyChest(int moneyPrize) {
 void Chest::OnClicked() {
     if (isOpened || !isActiveChest) return;
     engine::Log::Info("{} Clicked", engine::NameOf(chestType));
-    isOpened = true;
-    UpdateIcons();
+    rewaredIcon->SetActive(chestType == ChestType::Reward);
+    prizeIcon->SetActive(chestType == ChestType::Money);
     coverAnim->Play();
     ChestClicked.Raise(*this);
+    isOpened = true;
+    UpdateIcons();
 }
 
 void Chest::UpdateIcons() {

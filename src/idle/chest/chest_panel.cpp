@@ -45,8 +45,8 @@ void ChestPanel::OnShowPanel() {
     contents->Show();
     prizeIcon->sprite = GetTargetIcon();
     curreny->SetCurrencyAmount(PlayerSaveData::GetMoney());
-    UpdateChests();
     SetKeyCount(defaultKeyCount);
+    UpdateChests();
 }
 
 void ChestPanel::OnHidePanel() {
@@ -71,6 +71,11 @@ engine::Asset<engine::Sprite> ChestPanel::GetTargetIcon() const {
 void ChestPanel::SetKeyCount(int count) {
     currentKeyCount = count;
     UpdateKeySprites();
+    ShowKeysLeft();
+}
+
+void ChestPanel::ShowKeysLeft() {
+    const int count = currentKeyCount;
     for (const auto& chest : chests) chest->isActiveChest = count > 0;
 
     buttonsParent->SetActive(count <= 0);
@@ -80,7 +85,8 @@ void ChestPanel::SetKeyCount(int count) {
 }
 
 void ChestPanel::OnChestClicked(Chest& chest) {
-    SetKeyCount(currentKeyCount - 1);
+    --currentKeyCount;
+    UpdateKeySprites();
     if (chest.GetChestType() == Chest::ChestType::Money) {
         AddChestMoney(chest.Owner().Position(), chest.CurrentMoney(), false);
     } else if (ChestRewardData::GetTargetReward() == ChestRewardData::RewardTypes::Money) {
@@ -88,6 +94,7 @@ void ChestPanel::OnChestClicked(Chest& chest) {
     } else {
         gameManager->OnChestRewardedEarned();
     }
+    ShowKeysLeft();
 }
 
 void ChestPanel::AddChestMoney(engine::Vec3 chestPosition, int money, bool isRewardedMoney) {

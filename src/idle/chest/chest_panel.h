@@ -44,6 +44,8 @@ private:
     engine::Asset<engine::Sprite> GetTargetIcon() const;
     /// Lets the chests be opened while there are keys, and shows the ways on once there are none.
     void SetKeyCount(int count);
+    /// Lets the chests take clicks while keys are left, and shows the way out when none is.
+    void ShowKeysLeft();
     void OnChestClicked(Chest& chest);
     void AddChestMoney(engine::Vec3 chestPosition, int money, bool isRewardedMoney);
 

@@ -70,8 +70,8 @@ void IdleManager::OnUserMoneyFinished() {
 }
 
 void IdleManager::DisableRewardedItems() {
-    activeHouse->DisableRewardedItem();
     for (const auto& item : rewardedItems) item->DisableItem();
+    activeHouse->DisableRewardedItem();
     isRewardedItemUpdated = true;
 }
 

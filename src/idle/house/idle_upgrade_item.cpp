@@ -40,6 +40,7 @@ int IdleUpgradeItem::GetItemLeftCurrency() const {
     return std::max(openPrice - IdleSaveData::GetItemCurrency(saveID), 0);
 }
 
+// A room opened by a tween has no gift box; without a target the stream would fly to wherever it last went.
 engine::Transform& IdleUpgradeItem::MoneyTarget() const {
     return GiftBox ? GiftBox->Owner() : Counter->Owner();
 }

@@ -17,10 +17,19 @@ void UpgradeItemCounter::OnCreate() {
 }
 
 void UpgradeItemCounter::OnFrame() {
-    if (!isAnimActive) return;
-    currentY -= animSpeed * engine::Time::Delta();
-    if (defaultY - currentY >= invisibleDistance) currentY = defaultY + invisibleDistance;
+    if (isAnimActive) {
+        currentY -= animSpeed * engine::Time::Delta();
+        if (defaultY - currentY >= invisibleDistance) currentY = defaultY + invisibleDistance;
+    } else {
+        currentY = defaultY;
+    }
     moneySprite->SetLocalY(currentY);
+}
+
+void UpgradeItemCounter::OnDestroy() {
+    textAnimTween.Kill();
+    // The text may go down with the counter, before or after it.
+    if (counterText) counterText->Owner().SetLocalScale(defaultScale);
 }
 
 void UpgradeItemCounter::SetPriceTag(int current, int total) {
@@ -52,6 +61,4 @@ void UpgradeItemCounter::StopMoneyAnim() {
     if (!std::exchange(isAnimActive, false)) return;
     textAnimTween.Kill();
     counterText->Owner().SetLocalScale(defaultScale);
-    currentY = defaultY;
-    moneySprite->SetLocalY(defaultY);
 }

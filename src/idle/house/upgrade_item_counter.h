@@ -23,6 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     engine::Ref<engine::WorldText> counterText;
     engine::Ref<engine::WorldText> rewardedText;

@@ -31,12 +31,13 @@ void RewardedAdsInfo::Describe(engine::Fields<RewardedAdsInfo>& fields) {
 
 void GameplayPanel::Describe(engine::Fields<GameplayPanel>& fields) {
     fields.Base<UIPanel>();
-    ENGINE_FIELDS(fields, ribbon, confettiEffect, mainCamera, curreny, moneyOffset, idleTutorial, idleExitButon,
-                  tweenAnim, keyWidget, keyIcons);
+    ENGINE_FIELDS(fields, ribbon, confettiEffect, mainCamera, curreny, idleTutorial, idleExitButon, tweenAnim,
+                  keyWidget, keyIcons);
     ENGINE_FIELDS(fields, adsPanel, showAdsButon, adsCloseButon);
     ENGINE_FIELDS(fields, rewardedAreaAdsPanel, rewardedAreaAdsShowButon, rewardedAreaAdsCloseButon,
-                  rewardedAreButtonText, rewardedInfos, rewardedPanelList, rewardedPanelItem, rewardedText,
-                  rewardedSprite, backgroundImage, rewardedListBackground, rewardedItemBackground, particle);
+                  rewardedAreButtonImage, rewardedAreButtonText, rewardedInfos, rewardedPanelList, rewardedPanelItem,
+                  rewardedText, rewardedSprite, backgroundImage, rewardedListBackground, rewardedItemBackground,
+                  rewardedItemButton, rewardedListButton, particle);
 }
 
 void GameplayPanel::OnCreate() {
@@ -59,6 +60,7 @@ void GameplayPanel::OnShowPanel() {
     keyWidget->Hide();
     HideDialogs();
     idleExitButon->Hide();
+    // An overlay left untouched at the end of a visit would otherwise lie over the next road.
     idleTutorial->Hide();
     curreny->SetCurrencyAmount(PlayerSaveData::GetMoney());
 }
@@ -73,7 +75,7 @@ void GameplayPanel::OnHidePanel() {
 
 void GameplayPanel::UpdateCurrency(int collecctedCurrency, engine::Transform& player) {
     if (collecctedCurrency <= 0) return curreny->SetCurrencyAmount(PlayerSaveData::GetMoney());
-    const engine::Vec2 start(mainCamera->WorldToScreen(player.Position() + moneyOffset));
+    const engine::Vec2 start(mainCamera->WorldToScreen(player.Position()));
     curreny->AddCurrencyWithAnimation(collecctedCurrency, start);
 }
 

@@ -80,15 +80,15 @@ private:
     engine::Ref<CongratsRibbon> ribbon;
     engine::Ref<Vornic::UI::Widgets::UIParticleEffect> confettiEffect;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Vec3 moneyOffset{};  ///< From the player's feet to where money sets off for the counter.
     engine::Ref<Vornic::UI::Widgets::CurrencyHudWidget> curreny;
     engine::Ref<engine::Object> idleTutorial;
     engine::Ref<engine::TweenPlayer> tweenAnim;  ///< The banner of a completed house.
     engine::Ref<engine::Object> keyWidget;
     KeyIcons keyIcons;
 
-    engine::Ref<engine::Object> adsPanel;              ///< The dialog of a house's item.
-    engine::Ref<engine::Object> rewardedAreaAdsPanel;  ///< The dialog of an object; what follows lies in it.
+    engine::Ref<engine::Object> adsPanel;               ///< The dialog of a house's item.
+    engine::Ref<engine::Object> rewardedAreaAdsPanel;   ///< The dialog of an object; what follows lies in it.
+    engine::Ref<engine::Image> rewardedAreButtonImage;  ///< Unused: the button keeps its look.
     engine::Ref<engine::Text> rewardedAreButtonText;
     RewardedAdsButtonTexts rewardedInfos;
     engine::Ref<RewardedPanel> rewardedPanelList;
@@ -98,6 +98,8 @@ private:
     engine::Ref<engine::Image> backgroundImage;
     engine::Asset<engine::Sprite> rewardedListBackground;
     engine::Asset<engine::Sprite> rewardedItemBackground;
+    engine::Asset<engine::Sprite> rewardedItemButton;  ///< Unused, as the next.
+    engine::Asset<engine::Sprite> rewardedListButton;
     engine::Ref<engine::Object> particle;
 
     engine::Ref<Payable> currentAdsItem;

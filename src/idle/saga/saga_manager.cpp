@@ -218,7 +218,8 @@ void SagaManager::CloseSaga() {
 engine::Routine SagaManager::Walk() {
     const engine::Ref<SagaNode> target = currentNodes[targetNode];
     isPlayerMoving = true;
-    if (targetNode > 0) currentNodes[targetNode - 1]->CloseText();  // It would hang between camera and token.
+    // The name left behind would hang between the camera and the token as the camera follows it.
+    if (targetNode > 0) currentNodes[targetNode - 1]->CloseText();
     target->OpenText();
     sagaPlayer->StartSagaWalk();
     cameraController->ChangeCameraUpdateMode(UpdateMethod::Manual);
@@ -231,6 +232,7 @@ engine::Routine SagaManager::Walk() {
     co_await engine::Seconds(kArrivalPause);
 
     engine::Log::Info("Saga compelted");
+    // Cleared before the news: a handler that goes on at once (a declined bonus level walks on) would be refused.
     isPlayerMoving = false;
     (target->Mode() == LevelMode::BonusLevel ? ArrivedBonusLevel : SagaCompleted).Raise();
 }

@@ -23,30 +23,48 @@ void SagaNode::Describe(engine::Fields<SagaNode>& fields) {
     ENGINE_FIELDS(fields, nodes, nodeText);
 }
 
-void SagaNode::InitNode(LevelMode mode, bool isOpenNode, engine::Vec3 meshPosition) {
-    nodeLevelMove = mode;
-    nodeText->SetText(CurrentData().nodeName);
-    SetActiveNode(isOpenNode, meshPosition, Owner().Rotation());
-    if (mode != LevelMode::Wedding) activeNode->SetRight(engine::Flat(Owner().Position() - meshPosition));
+void NodeData::SetActiveNode(bool open) {
+    Clear();
+    activeNode = (open ? enableNode : disableNode).Instantiate({holder, position, rotation});
 }
 
-const NodeData& SagaNode::CurrentData() const {
-    const auto found = std::ranges::find(nodes, nodeLevelMove, &NodeData::levelMode);
+void NodeData::UpdatePositions() {
+    position = activeNode->Position();
+    rotation = activeNode->Rotation();
+}
+
+void NodeData::Clear() {
+    if (activeNode) activeNode->DestroyNow();
+    activeNode = {};
+}
+
+void SagaNode::InitNode(LevelMode mode, bool isOpenNode, engine::Vec3 meshPosition) {
+    NodeData& data = FindData(mode);
+    if (currentData && currentData != &data) currentData->Clear();
+    nodeLevelMove = mode;
+    currentData = &data;
+    nodeText->SetText(data.nodeName);
+    data.holder = &Owner();
+    data.position = meshPosition;
+    data.rotation = Owner().Rotation();
+    data.SetActiveNode(isOpenNode);
+    isOpen = isOpenNode;
+    if (mode != LevelMode::Wedding) data.activeNode->SetRight(engine::Flat(Owner().Position() - meshPosition));
+    data.UpdatePositions();
+}
+
+NodeData& SagaNode::FindData(LevelMode mode) {
+    const auto found = std::ranges::find(nodes, mode, &NodeData::levelMode);
     if (found == nodes.end()) {
-        throw std::runtime_error(fmt::format("the saga map has no node for {}", engine::NameOf(nodeLevelMove)));
+        throw std::runtime_error(fmt::format("the saga map has no node for {}", engine::NameOf(mode)));
     }
     return *found;
 }
 
-void SagaNode::SetActiveNode(bool open, engine::Vec3 position, engine::Quat rotation) {
-    if (activeNode) activeNode->DestroyNow();
-    const NodeData& data = CurrentData();
-    activeNode = (open ? data.enableNode : data.disableNode).Instantiate({&Owner(), position, rotation});
-    isOpen = open;
-}
-
 void SagaNode::OpenNode() {
-    SetActiveNode(true, activeNode->Position(), activeNode->Rotation());
+    currentData->SetActiveNode(true);
+    isOpen = true;
+    const engine::Ref<engine::Object> activeNode = currentData->activeNode;
     engine::Tweens::Scale(activeNode, activeNode->LocalScale() * kPulseScale, kPulseTime)
         .SetLoops(2, engine::LoopType::Yoyo)
         .SetEase(engine::Ease::InOutSine);

@@ -12,10 +12,24 @@
 struct NodeData {
     static void Describe(engine::Fields<NodeData>& fields);
 
+    /// Shows the open look or the locked one, in the place of the look shown before.
+    void SetActiveNode(bool open);
+    /// Gives both looks the place of the one shown.
+    void UpdatePositions();
+    /// Takes the look away, for a node that comes to stand for another mode.
+    void Clear();
+
     LevelMode levelMode = LevelMode::GirlDress;
     engine::Template<engine::Object> enableNode;
     engine::Template<engine::Object> disableNode;  ///< Behind a locked door.
+    engine::Ref<engine::Object> activeNode;        ///< The look shown.
     std::string nodeName;
+
+    /// A map holds many nodes and shows one look of each, so a look exists only while it is shown: the other is
+    /// made in its place when it is asked for.
+    engine::Object* holder = nullptr;
+    engine::Vec3 position{};
+    engine::Quat rotation{1, 0, 0, 0};
 };
 
 /// The place of one level on the saga map.
@@ -38,13 +52,12 @@ public:
     int miniGameIndex = 0;
 
 private:
-    const NodeData& CurrentData() const;
-    void SetActiveNode(bool open, engine::Vec3 position, engine::Quat rotation);
+    NodeData& FindData(LevelMode mode);
 
     std::vector<NodeData> nodes;  ///< One for each level mode.
     engine::Ref<engine::WorldText> nodeText;
 
     LevelMode nodeLevelMove = LevelMode::GirlDress;
-    engine::Ref<engine::Object> activeNode;  ///< Only the look that is shown exists.
+    NodeData* currentData = nullptr;
     bool isOpen = false;
 };

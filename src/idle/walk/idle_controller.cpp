@@ -25,6 +25,8 @@ void IdleController::Describe(engine::Fields<IdleController>& fields) {
 
 void IdleController::StartIdle(engine::Vec3 heading) {
     idleForward = heading;
+    // The flag follows the animation as it is: a finger still down from the road keeps her walking, and a walk
+    // left playing with the flag cleared would never be stopped.
     isWalkStarted = InputHandler::GetMouseButton();
     isWalkStarted ? anim->StartWalk() : anim->StopWalk();
     StartIdleController();
@@ -32,6 +34,7 @@ void IdleController::StartIdle(engine::Vec3 heading) {
 }
 
 void IdleController::StartIdleController() {
+    // The walk's flag is left as it stands: it follows the animation (see SetWalking).
     playerMoveDir = {};
     controller->SetEnabled(true);
     playerCollider->SetTrigger(false);
@@ -49,6 +52,7 @@ void IdleController::StartIdleCamera() {
 
 void IdleController::StopIdleController() {
     controlIsActive = false;
+    // The touch may end while control is off, and its end would then be missed: she would walk on the spot.
     SetWalking(false);
 }
 
@@ -65,6 +69,7 @@ void IdleController::MoveFinishPosition(engine::Vec3 target) {
 engine::Routine IdleController::FinalMove(engine::Vec3 target) {
     engine::Vec3 way = engine::Flat(target - Owner().Position());
     while (glm::length(way) > kArrivalDistance) {
+        // She walks her way to the finish rather than glide there, and stands once she is there.
         SetWalking(true);
         Walk(engine::Normalized(engine::Flat(way)));
         co_await engine::EndOfFrame();
@@ -76,6 +81,8 @@ engine::Routine IdleController::FinalMove(engine::Vec3 target) {
 void IdleController::OnFrame() {
     if (!controlIsActive) return;
     const bool held = InputHandler::GetMouseButton();
+    // Following the held state, not only the frames where the touch begins and ends, so that an end that falls
+    // while control is off (an offer, the moment before control comes on) cannot leave her walking on the spot.
     SetWalking(held);
     if (held) Walk(ConvertInputDirection({InputHandler::GetJoystickInput(), 0}));
 }
