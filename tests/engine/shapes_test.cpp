@@ -81,6 +81,18 @@ TEST_F(Shapes, AGroupGivesItsPlaceColourAndSlotToShapesWithoutTheirOwn) {
     EXPECT_EQ(mesh.LocalBounds(), Bounds::FromMinMax({-1, 4, 0}, {5, 6, 0}));
 }
 
+TEST_F(Shapes, AMeshKeepsEachColourToTheNearestByteAndAClearColourStaysPainted) {
+    const Mesh& gradient = *Build(R"({"quad": 2, "color": ["#FF0000", "#0000FF"]})").mesh;
+    constexpr Color kBlue{0, 0, 1, 1};
+    for (const MeshVertex& vertex : gradient.vertices)
+        EXPECT_EQ(vertex.color, vertex.position.y > 0 ? kRed : kBlue) << vertex.position.y;
+
+    const Mesh& clear = *Build(R"({"color": "#000000", "shapes": [{"quad": 1, "color": "#FFFFFF00"}]})").mesh;
+    EXPECT_EQ(clear.vertices[0].color, kWhite.WithAlpha(0));
+
+    EXPECT_EQ(VertexColor(Color{2, -1, 0.5f, 1}).ToColor(), (Color{1, 0, 128.0f / 255, 1}));
+}
+
 TEST_F(Shapes, ASecondShapeOfAnotherSizeMatchesVertexForVertex) {
     MeshRenderer& renderer = Build(R"({"cylinder": [0.1, 0], "blend": {"cylinder": [2, 4]}})");
     EXPECT_EQ(renderer.mesh->blendShape.size(), renderer.mesh->vertices.size());

@@ -2,6 +2,9 @@
 #include <set>
 #include <thread>
 
+#include "game/flow/game_manager.h"
+#include "game/runner/level/id_tables.h"
+#include "game/runner/level/level_manager.h"
 #include "tests/playtest/playtest.h"
 #include "tests/support/playtest_program.h"
 #include "tests/support/test_run.h"
@@ -114,6 +117,33 @@ TEST(StoredProgress, AKillLosesNothingThatIsOlderThanASecond) {
     game.Kill();
 
     EXPECT_EQ(Played({"--data", data.Path()}).levels.at(0)["mode"], kModesOfALoop[3]);
+}
+
+TEST(LevelSwap, TheNextLevelsStagesAreBuiltWhileTheLevelBeforeItEnds) {
+    using namespace RazivaRevorevu::Scripts::Level;
+    using RazivaRevorevu::Scripts::Stage::StageSaveHandler;
+    playtest::Playtest game({.run = {.seed = 1}});
+    const auto builtOf = [](const std::vector<std::string>& stages) {
+        return std::ranges::count_if(stages, &StageSaveHandler::IsPartBuilt);
+    };
+    LevelManager& levels = GameManager::Instance().Levels();
+    std::vector<std::string> stages;
+    std::ptrdiff_t builtAtTheEnd = -1;
+    levels.OnLevelFinished.Subscribe(&game, [&](Level&, bool, bool) {
+        if (!stages.empty()) return;
+        const MiniGame& next = levels.GetCurrentLoop().miniGames.at(levels.GetMiniGameIndex() + 1);
+        stages = StageIDsOf(next.stageIDs, next.levelMode);
+        builtAtTheEnd = builtOf(stages);
+    });
+    while (game.LevelsPassed() < 1) game.Step();
+    auto builtBeforeTheSwap = builtOf(stages);
+    while (GameManager::Instance().CurrentGameState() != GameState::Menu) {
+        builtBeforeTheSwap = builtOf(stages);
+        game.Step();
+    }
+    ASSERT_FALSE(stages.empty());
+    EXPECT_LT(builtAtTheEnd, std::ssize(stages)) << "the second level is made of the first one's stages";
+    EXPECT_EQ(builtBeforeTheSwap, std::ssize(stages));
 }
 
 TEST_P(EachKeyInTurn, TheGameStartsAndALevelCanBeFinished) {

@@ -84,8 +84,8 @@ private:
         std::vector<std::pair<std::array<float, 6>, Index>> places;
         for (const MeshVertex& vertex : mesh.vertices) {
             const Vec3 cell = glm::round(vertex.position / (tolerance * kWeldingGap));
-            places.push_back({{cell.x, cell.y, cell.z, vertex.color.r, vertex.color.g, vertex.color.b},
-                              static_cast<Index>(places.size())});
+            const Color color = vertex.color.ToColor();
+            places.push_back({{cell.x, cell.y, cell.z, color.r, color.g, color.b}, static_cast<Index>(places.size())});
         }
         std::ranges::sort(places);
         for (std::size_t i = 0, first = 0; i < places.size(); ++i) {
@@ -132,7 +132,8 @@ private:
     }
 
     bool Spoils(Index from, Index to) const {
-        if (glm::distance(Rgb(mesh.vertices[from].color), Rgb(mesh.vertices[to].color)) > kLargestColorStep) {
+        if (glm::distance(Rgb(mesh.vertices[from].color.ToColor()), Rgb(mesh.vertices[to].color.ToColor())) >
+            kLargestColorStep) {
             return true;
         }
         return std::ranges::any_of(points[from].faces, [&](Index index) {

@@ -20,7 +20,7 @@ MeshCache::Entry::Entry(const engine::Mesh& mesh) {
     gl::SetAttribute(Position, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     gl::SetAttribute(Normal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     gl::SetAttribute(Uv, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-    gl::SetAttribute(Color, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    gl::SetAttribute(Color, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
 
     // A mesh with one shape blends into itself, so that one shader serves both kinds.
     static_assert(offsetof(MeshVertex, normal) == offsetof(BlendVertex, normal));

@@ -30,6 +30,8 @@ Template<T> FindTemplate(std::string_view path) {
 
 /// Whether there is such a template, without building it.
 bool HasTemplate(std::string_view path);
+/// Whether the template has been built already (each is built when first needed).
+bool IsTemplateBuilt(std::string_view path);
 
 /// Any other file, by its path with its ending.
 std::optional<std::string> FindText(std::string_view path);

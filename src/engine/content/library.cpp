@@ -136,6 +136,10 @@ void Library::CheckAll() {
     for (const auto& [what, promise] : named) promise->Build();  // those named before the check began
 }
 
+bool Library::IsTemplateBuilt(const Entry& entry) const {
+    return templates.contains({IdentityOf(entry), nullptr});
+}
+
 bool Library::BuildNextNamed() {
     while (!namedInTurn.empty() && namedInTurn.front()->IsBuilt()) namedInTurn.pop_front();
     if (namedInTurn.empty()) return false;
@@ -173,6 +177,11 @@ const void* Content::detail::FindTemplate(std::string_view path, const ValueType
 bool Content::HasTemplate(std::string_view path) {
     const content::Entry* entry = Library::Current().catalog.Find(path);
     return entry && !entry->assetType;
+}
+
+bool Content::IsTemplateBuilt(std::string_view path) {
+    const content::Entry* entry = Library::Current().catalog.Find(path);
+    return entry && Library::Current().IsTemplateBuilt(*entry);
 }
 
 std::optional<std::string> Content::FindText(std::string_view path) {

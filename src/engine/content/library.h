@@ -27,6 +27,7 @@ public:
     void CheckAll();
     /// Builds the template that was named first of those not built yet. False when there is none left.
     bool BuildNextNamed();
+    bool IsTemplateBuilt(const Entry& entry) const;
 
     Catalog catalog;
 

@@ -9,11 +9,32 @@
 
 namespace engine {
 
+/// A colour as a mesh keeps it: a byte a channel, from 0 to 1. Meshes stay for the whole run, and a colour in floats
+/// would be a quarter of each vertex.
+struct VertexColor {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    constexpr VertexColor() = default;
+    constexpr VertexColor(Color color)  // NOLINT(google-explicit-constructor): a colour is given where one is kept.
+        : r(ByteOf(color.r)), g(ByteOf(color.g)), b(ByteOf(color.b)), a(ByteOf(color.a)) {}
+
+    constexpr Color ToColor() const {
+        return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
+                static_cast<float>(a) / 255};
+    }
+    bool operator==(const VertexColor&) const = default;
+
+private:
+    static constexpr std::uint8_t ByteOf(float channel) {
+        return static_cast<std::uint8_t>((channel <= 0 ? 0 : channel >= 1 ? 1 : channel) * 255 + 0.5f);
+    }
+};
+
 struct MeshVertex {
     Vec3 position;
     Vec3 normal = kUp;
     Vec2 uv;  ///< (0, 0) is a picture's lower left corner.
-    Color color;
+    VertexColor color;
 };
 
 /// A vertex as it stands in the mesh's second shape.

@@ -293,7 +293,7 @@ Surface Sheet(const Shape& shape, Vec3 up) {
     surface.AddGrid(RoundToInt(cells) + 1, RoundToInt(cells) + 1, [&](int column, int row) {
         const Vec2 uv = Vec2(column, row) / cells;
         const Vec2 place = (uv - 0.5f) * Vec2{size.front(), size.back()};
-        return MeshVertex{kRight * place.x + up * place.y, glm::cross(up, kRight), uv};
+        return SurfaceVertex{kRight * place.x + up * place.y, glm::cross(up, kRight), uv};
     });
     return surface;
 }

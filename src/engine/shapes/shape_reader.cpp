@@ -20,7 +20,7 @@ void Paint(Surface& surface, const ContentValue& value) {
     const auto top = (isGradient ? value.Items()[0] : value).As<Color>();
     const auto bottom = isGradient ? value.Items()[1].As<Color>() : top;
     const Vec2 heights = surface.Reach(kUp);
-    for (MeshVertex& vertex : surface.vertices) {
+    for (SurfaceVertex& vertex : surface.vertices) {
         if (vertex.color != kUnpainted) continue;
         vertex.color = Lerp(bottom, top, InverseLerp(heights[0], heights[1], vertex.position.y));
     }
@@ -69,11 +69,11 @@ private:
         const std::optional<ContentValue> group = fields.Find("shapes");
         Surface surface = group ? Read(*group, fineness, slot) : BuildShape(fields, fineness);
         if (!group) {
-            for (MeshVertex& vertex : surface.vertices) vertex.color = kUnpainted;
+            for (SurfaceVertex& vertex : surface.vertices) vertex.color = kUnpainted;
             for (Surface::Triangle& triangle : surface.triangles) triangle.slot = slot;
         }
         const Vec2 tiles = fields.Get("tiles", Vec2(1));
-        for (MeshVertex& vertex : surface.vertices) vertex.uv *= tiles;
+        for (SurfaceVertex& vertex : surface.vertices) vertex.uv *= tiles;
         if (fields.Get("faceted", false)) surface.Facet();
         if (fields.Get("twoSided", false)) AddBackFaces(surface);
         surface.Place(fields.Get("at", Vec3()), fields.Get("turn", Quat()), scale);
@@ -114,8 +114,9 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
         for (const std::uint32_t corner : triangle.corners) {
             if (newIndex[corner] == kUnused) {
                 newIndex[corner] = static_cast<std::uint32_t>(mesh.vertices.size());
-                MeshVertex& vertex = mesh.vertices.emplace_back(first.vertices[corner]);
+                SurfaceVertex vertex = first.vertices[corner];
                 if (vertex.color == kUnpainted) vertex.color = kWhite;
+                mesh.vertices.push_back(static_cast<MeshVertex>(vertex));
                 if (second)
                     mesh.blendShape.push_back({second->vertices[corner].position, second->vertices[corner].normal});
             }

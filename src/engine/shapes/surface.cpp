@@ -106,7 +106,7 @@ Surface WithPictureOnEachFace(const Surface& box, Vec3 size) {
         for (std::uint32_t& corner : triangle.corners) {
             const auto [copy, isNew] = copies.try_emplace({corner, 2 * axis + (facing[axis] < 0)}, NextIndex(result));
             if (isNew) {
-                MeshVertex& vertex = result.vertices.emplace_back(box.vertices[corner]);
+                SurfaceVertex& vertex = result.vertices.emplace_back(box.vertices[corner]);
                 const Vec3 relative = vertex.position / glm::max(size, kTiny);
                 vertex.uv = Vec2{glm::dot(relative, right), glm::dot(relative, up)} + 0.5f;
             }
@@ -119,7 +119,7 @@ Surface WithPictureOnEachFace(const Surface& box, Vec3 size) {
 
 }  // namespace
 
-void Surface::AddGrid(int columns, int rows, const std::function<MeshVertex(int, int)>& vertexAt) {
+void Surface::AddGrid(int columns, int rows, const std::function<SurfaceVertex(int, int)>& vertexAt) {
     const auto width = static_cast<std::uint32_t>(columns);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -143,7 +143,7 @@ void Surface::Append(const Surface& other) {
 void Surface::Place(Vec3 position, Quat rotation, Vec3 scale) {
     const Vec3 sign = glm::mix(Vec3(1), Vec3(-1), glm::lessThan(scale, Vec3(0)));
     const Vec3 normalScale = sign / glm::max(glm::abs(scale), kTiny);
-    for (MeshVertex& vertex : vertices) {
+    for (SurfaceVertex& vertex : vertices) {
         vertex.position = position + rotation * (vertex.position * scale);
         vertex.normal = rotation * Normalized(vertex.normal * normalScale);
     }
@@ -152,12 +152,12 @@ void Surface::Place(Vec3 position, Quat rotation, Vec3 scale) {
 }
 
 void Surface::TurnInsideOut() {
-    for (MeshVertex& vertex : vertices) vertex.normal = -vertex.normal;
+    for (SurfaceVertex& vertex : vertices) vertex.normal = -vertex.normal;
     for (Triangle& triangle : triangles) std::swap(triangle.corners[1], triangle.corners[2]);
 }
 
 void Surface::Facet() {
-    const std::vector<MeshVertex> shared = std::exchange(vertices, {});
+    const std::vector<SurfaceVertex> shared = std::exchange(vertices, {});
     for (Triangle& triangle : triangles) {
         const auto [a, b, c] = triangle.corners;
         const Vec3 normal = Normalized(glm::cross(Normalized(shared[b].position - shared[a].position),
@@ -172,7 +172,7 @@ void Surface::Facet() {
 void Surface::ProjectPicture(Vec3 right, Vec3 up) {
     const Vec2 across = Reach(right);
     const Vec2 upwards = Reach(up);
-    for (MeshVertex& vertex : vertices) {
+    for (SurfaceVertex& vertex : vertices) {
         vertex.uv = {InverseLerp(across[0], across[1], glm::dot(vertex.position, right)),
                      InverseLerp(upwards[0], upwards[1], glm::dot(vertex.position, up))};
     }
@@ -180,7 +180,7 @@ void Surface::ProjectPicture(Vec3 right, Vec3 up) {
 
 Vec2 Surface::Reach(Vec3 direction) const {
     Vec2 reach{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-    for (const MeshVertex& vertex : vertices) {
+    for (const SurfaceVertex& vertex : vertices) {
         const float distance = glm::dot(vertex.position, direction);
         reach = {std::min(reach[0], distance), std::max(reach[1], distance)};
     }
@@ -198,7 +198,7 @@ Surface Revolve(const Path& profile, const Path& section) {
             return Vec3{flat.x * around.position.x, flat.y, flat.x * around.position.y};
         };
         const Vec3 normal = glm::cross(turned(along.tangent), Vec3{around.tangent.x, 0, around.tangent.y});
-        return MeshVertex{turned(along.position), Normalized(normal), {u[column], v[row]}};
+        return SurfaceVertex{turned(along.position), Normalized(normal), {u[column], v[row]}};
     });
     return surface;
 }
@@ -213,8 +213,8 @@ Surface Extrude(const Path& outline, float depth, float rounding, int roundingSt
     surface.AddGrid(CountOf(edge), CountOf(outline), [&](int column, int row) {
         const Vec3 offset = edge[column].position;
         const Vec3 facing = Outward(edge[column]);
-        return MeshVertex{outline[row].position - Inset(outline, row) * offset.x + kForward * offset.y,
-                          Outward(outline[row]) * facing.x + kForward * facing.y};
+        return SurfaceVertex{outline[row].position - Inset(outline, row) * offset.x + kForward * offset.y,
+                             Outward(outline[row]) * facing.x + kForward * facing.y};
     });
     const auto columns = static_cast<std::uint32_t>(edge.size());
     for (const Surface::Triangle& triangle : Fill(outline)) {
@@ -246,7 +246,7 @@ Surface Tube(Path path, std::span<const float> radii, bool closed, int sides) {
     surface.AddGrid(sides + 1, CountOf(path), [&](int column, int row) {
         const float u = Fraction(column, sides);
         const Vec3 normal = frames[row] * (Euler(-lean[row], -360 * u, 0) * kForward);
-        return MeshVertex{path[row].position + normal * RadiusAlong(radii, path[row].along), normal, {u, v[row]}};
+        return SurfaceVertex{path[row].position + normal * RadiusAlong(radii, path[row].along), normal, {u, v[row]}};
     });
     return surface;
 }
@@ -267,7 +267,7 @@ Surface RoundedBox(Vec3 size, float rounding, int roundingSteps) {
         const float elevation = 90 * (static_cast<float>(half - 1) + Fraction(row % perPiece, roundingSteps));
         const Vec3 normal = Euler(-elevation, -heading, 0) * kForward;
         const Vec3 corner{kQuarters[quarter].x, half == 0 ? -1 : 1, kQuarters[quarter].y};
-        return MeshVertex{corner * core + normal * rounding, normal};
+        return SurfaceVertex{corner * core + normal * rounding, normal};
     });
     const auto at = [&](int row, int quarter) {
         return static_cast<std::uint32_t>(row * columns + quarter * perPiece);

@@ -8,6 +8,16 @@
 
 namespace engine::shapes {
 
+/// A vertex on its way to a mesh, with its colour still in floats (a shape can leave it unpainted).
+struct SurfaceVertex {
+    Vec3 position;
+    Vec3 normal = kUp;
+    Vec2 uv;
+    Color color;
+
+    explicit operator MeshVertex() const { return {position, normal, uv, color}; }
+};
+
 /// Triangles on their way to becoming a mesh.
 struct Surface {
     struct Triangle {
@@ -16,7 +26,7 @@ struct Surface {
     };
 
     /// Adds a sheet of vertices. Seen from its front, columns count to the right and rows upwards.
-    void AddGrid(int columns, int rows, const std::function<MeshVertex(int column, int row)>& vertexAt);
+    void AddGrid(int columns, int rows, const std::function<SurfaceVertex(int column, int row)>& vertexAt);
     void Append(const Surface& other);
 
     /// Scales, then turns, then moves.
@@ -29,7 +39,7 @@ struct Surface {
     /// The lowest and highest reach along a direction.
     Vec2 Reach(Vec3 direction) const;
 
-    std::vector<MeshVertex> vertices;
+    std::vector<SurfaceVertex> vertices;
     std::vector<Triangle> triangles;
 };
 

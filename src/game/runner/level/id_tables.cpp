@@ -60,6 +60,11 @@ engine::Template<StageBase> StageSaveHandler::FindPart(std::string_view stageID)
     return LookUp<StageBase>(*_stageIdTable, stageID);
 }
 
+bool StageSaveHandler::IsPartBuilt(std::string_view stageID) {
+    const auto entry = _stageIdTable->find(std::string(stageID));
+    return entry != _stageIdTable->end() && engine::Content::IsTemplateBuilt(entry->second);
+}
+
 bool StageSaveHandler::IsListed(std::string_view stageID) {
     const auto data = TableResource<StageSaveData>(kStageInfos);
     return std::ranges::count(data->stageSaveInfos, stageID, &StageSaveInfo::id) > 0;

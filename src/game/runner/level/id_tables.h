@@ -35,6 +35,7 @@ class StageSaveHandler {
 public:
     static void InitializeStages();
     static engine::Template<StageBase> FindPart(std::string_view stageID);
+    static bool IsPartBuilt(std::string_view stageID);
     /// Asks the resource itself, so it works while content is still being read.
     static bool IsListed(std::string_view stageID);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/content_value.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/describe/fields.h"
@@ -54,6 +55,7 @@ void LevelManager::Describe(engine::Fields<LevelManager>& fields) {
 
 void LevelManager::InitializeLevelLoopData() {
     allLoops = ABController::instance().GetLevelLoopData();
+    StartRoutine(BuildStagesAhead(GetCurrentMiniGame()));
 }
 
 const LoopData& LevelManager::GetCurrentLoop() const {
@@ -224,7 +226,21 @@ void LevelManager::Fire_OnLevelFinished(bool success, bool defaultDelay) {
     if (!success) return;
 
     CheckCollectibleSave();
-    if (!IsMode(LevelMode::BonusLevel)) OnCompleteMiniGame();
+    if (IsMode(LevelMode::BonusLevel)) return;
+    OnCompleteMiniGame();
+    StartRoutine(BuildStagesAhead(GetCurrentMiniGame()));
+}
+
+engine::Routine LevelManager::BuildStagesAhead(MiniGame next) {
+    // One a frame while the map or the end of a level plays, so that the next level swaps in without building them.
+    for (const std::string& id : StageIDsOf(next.stageIDs, next.levelMode)) {
+        co_await engine::NextFrame();
+        try {
+            StageSaveHandler::FindPart(id);
+        } catch (const engine::ContentError&) {
+            co_return;  // The level itself reports it when it is made.
+        }
+    }
 }
 
 void LevelManager::OnCompleteMiniGame() {

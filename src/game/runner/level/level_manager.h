@@ -69,6 +69,7 @@ private:
 
     void PlayerCompletedRoad(PlayerManager& player);
     engine::Routine ShowRunnerEndInterSoon();
+    engine::Routine BuildStagesAhead(MiniGame next);
     void ReachedIdle(engine::Vec3 forward);
     void PlayerFinishedLevel(bool isSuccess);
     void OnPlayerUpgradeCompete();
