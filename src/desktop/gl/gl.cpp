@@ -104,6 +104,10 @@ void Program::Set(const char* name, engine::Vec2 value) const {
     glUniform2f(glGetUniformLocation(Id(), name), value.x, value.y);
 }
 
+void Program::Set(const char* name, glm::ivec2 value) const {
+    glUniform2i(glGetUniformLocation(Id(), name), value.x, value.y);
+}
+
 void Program::Set(const char* name, engine::Vec3 value) const {
     glUniform3f(glGetUniformLocation(Id(), name), value.x, value.y, value.z);
 }

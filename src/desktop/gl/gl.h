@@ -74,6 +74,7 @@ public:
     void Set(const char* name, int value) const;
     void Set(const char* name, float value) const;
     void Set(const char* name, engine::Vec2 value) const;
+    void Set(const char* name, glm::ivec2 value) const;
     void Set(const char* name, engine::Vec3 value) const;
     void Set(const char* name, engine::Vec4 value) const;
     void Set(const char* name, engine::Color value) const;

@@ -13,6 +13,7 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
+uniform ivec2 lastPixel;
 out vec4 pixel;
 
 // How far apart brightnesses must be to make an edge: at least this much, and at least this part of the brightest.
@@ -32,39 +33,45 @@ float At(vec2 place) {
 }
 
 void main() {
+    ivec2 cell = ivec2(gl_FragCoord.xy);
     vec2 place = gl_FragCoord.xy * texel;
-    // Each corner reads the mean of the four pixels that meet there, this one among them.
-    vec2 toCorner = 0.5 * texel;
-    vec4 upLeftColor = texture(picture, place + vec2(-toCorner.x, toCorner.y));
-    vec4 upRightColor = texture(picture, place + toCorner);
-    vec4 downLeftColor = texture(picture, place - toCorner);
-    vec4 downRightColor = texture(picture, place + vec2(toCorner.x, -toCorner.y));
+    // Plain reads of this pixel and its four neighbours, unfiltered: the cheapest reads there are, and most pixels need
+    // no more than these to show they are on no edge.
+    vec4 middleColor = texelFetch(picture, cell, 0);
+    // The picture's border pixels stand in for what lies beyond them.
+    ivec2 low = max(cell - 1, ivec2(0));
+    ivec2 high = min(cell + 1, lastPixel);
+    vec4 upColor = texelFetch(picture, ivec2(cell.x, high.y), 0);
+    vec4 downColor = texelFetch(picture, ivec2(cell.x, low.y), 0);
+    vec4 leftColor = texelFetch(picture, ivec2(low.x, cell.y), 0);
+    vec4 rightColor = texelFetch(picture, ivec2(high.x, cell.y), 0);
     // Near the pixels of a fading solid, alpha is below 1. Any 4 by 4 square holds each step of their pattern once, so
     // its mean is an even tone.
-    if (min(min(upLeftColor.a, upRightColor.a), min(downLeftColor.a, downRightColor.a)) < kWhole) {
+    vec4 alphas = vec4(upColor.a, downColor.a, leftColor.a, rightColor.a);
+    if (min(middleColor.a, min(min(alphas.x, alphas.y), min(alphas.z, alphas.w))) < kWhole) {
+        vec2 toCorner = 0.5 * texel;
         vec4 square = texture(picture, place - toCorner) + texture(picture, place + vec2(3.0, -1.0) * toCorner) +
                       texture(picture, place + vec2(-1.0, 3.0) * toCorner) + texture(picture, place + 3.0 * toCorner);
         pixel = vec4(0.25 * square.rgb, 1.0);
         return;
     }
-    float upLeft = Brightness(upLeftColor);
-    float upRight = Brightness(upRightColor);
-    float downLeft = Brightness(downLeftColor);
-    float downRight = Brightness(downRightColor);
-    float darkest = min(min(upLeft, upRight), min(downLeft, downRight));
-    float brightest = max(max(upLeft, upRight), max(downLeft, downRight));
+    float middle = Brightness(middleColor);
+    float up = Brightness(upColor);
+    float down = Brightness(downColor);
+    float left = Brightness(leftColor);
+    float right = Brightness(rightColor);
+    float darkest = min(middle, min(min(up, down), min(left, right)));
+    float brightest = max(middle, max(max(up, down), max(left, right)));
     if (brightest - darkest < max(kLeastContrast, brightest * kContrastShare)) discard;
 
     // An edge that runs across the picture changes the brightness from row to row more than from column to column.
-    vec2 rise = vec2(upRight + downRight - upLeft - downLeft, upLeft + upRight - downLeft - downRight);
-    bool runsAcross = abs(rise.y) >= abs(rise.x);
+    bool runsAcross = abs(up - middle) + abs(down - middle) >= abs(left - middle) + abs(right - middle);
     vec2 along = runsAcross ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
     vec2 over = runsAcross ? vec2(0.0, texel.y) : vec2(texel.x, 0.0);
 
     // The edge lies between this pixel and whichever neighbour across it differs more.
-    float middle = At(place);
-    float before = At(place - over);
-    float after = At(place + over);
+    float before = runsAcross ? down : left;
+    float after = runsAcross ? up : right;
     if (abs(before - middle) > abs(after - middle)) {
         over = -over;
         after = before;
@@ -114,6 +121,7 @@ DrawStats EdgeSmoothing::Draw(const gl::RenderTarget& source) {
     program.Use();
     program.Set("picture", 0);
     program.Set("texel", 1.0f / engine::Vec2(source.Size()));
+    program.Set("lastPixel", source.Size() - 1);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
