@@ -45,14 +45,6 @@ json StoredIn(const std::filesystem::path& data) {
     return text.empty() ? json::object() : json::parse(text);
 }
 
-int PaidIntoRooms(const json& stored) {
-    int paid = 0;
-    for (const auto& entry : stored.items()) {
-        if (entry.key().ends_with(" IdleSaveDataCurrency")) paid += entry.value().get<int>();
-    }
-    return paid;
-}
-
 int LinesIn(const std::filesystem::path& file) {
     const std::string text = ReadWholeFile(file);
     return static_cast<int>(std::ranges::count(text, '\n'));

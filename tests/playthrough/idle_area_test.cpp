@@ -17,6 +17,7 @@
 #include "services/sdk/firebase_sdk.h"
 #include "tests/marketing/marketing_run.h"
 #include "tests/playtest/playtest.h"
+#include "tests/support/playtest_program.h"
 #include "tests/support/test_run.h"
 
 using nlohmann::json;
@@ -62,14 +63,6 @@ void PlayOn(playtest::Playtest& game, int levels) {
 json StoredIn(const TempFolder& data) {
     const std::string text = ReadWholeFile(data.Path() / "preferences.json");
     return text.empty() ? json::object() : json::parse(text);
-}
-
-int PaidIntoRooms(const json& stored) {
-    int paid = 0;
-    for (const auto& entry : stored.items()) {
-        if (entry.key().ends_with(" IdleSaveDataCurrency")) paid += entry.value().get<int>();
-    }
-    return paid;
 }
 
 /// Plays the first level until the stored file shows a payment, and dies there. Leaves a note of the money on arrival.

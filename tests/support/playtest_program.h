@@ -40,3 +40,12 @@ struct Played {
 
 inline const std::vector<std::string> kModesOfALoop{"GirlDress",  "CakeStack", "ManDress", "RingStack",
                                                     "WeddingCar", "Wedding",   "Pool",     "BreakingUp"};
+
+/// What stored preferences say was paid into the garden's rooms, all houses together.
+inline int PaidIntoRooms(const nlohmann::json& stored) {
+    int paid = 0;
+    for (const auto& entry : stored.items()) {
+        if (entry.key().ends_with(" IdleSaveDataCurrency")) paid += entry.value().get<int>();
+    }
+    return paid;
+}
