@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "analytics/core/extensions.h"
 #include "analytics/events/event_builder.h"
 #include "analytics/events/unions.h"

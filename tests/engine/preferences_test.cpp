@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <csignal>

@@ -65,7 +65,11 @@ void AppendText(std::string& text, std::string_view value) {
             case '\r': text += "\\r"; break;
             default:
                 if (byte < 0x20) {
-                    fmt::format_to(std::back_inserter(text), "\\u{:04x}", byte);
+                    // Written by hand: clang and GCC name fmt's inner call for an appending iterator apart.
+                    constexpr std::string_view kHex = "0123456789abcdef";
+                    text += "\\u00";
+                    text += kHex[byte >> 4];
+                    text += kHex[byte & 0xF];
                 } else {
                     text += static_cast<char>(byte);
                 }
