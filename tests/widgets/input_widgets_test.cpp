@@ -35,7 +35,7 @@ TEST(PressScaled, ShowsThePressByItsScaleAndNotByAPressedSprite) {
     const auto pressedLook = [](auto& scene) {
         scene.host.input.Press(scene.kCenter);
         scene.Step();
-        const std::string shown = scene.ImageOf("Widget").ShownSprite()->name;
+        std::string shown = scene.ImageOf("Widget").ShownSprite()->name;
         scene.host.input.Release();
         scene.Step();
         return shown;

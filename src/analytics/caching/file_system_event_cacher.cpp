@@ -167,7 +167,10 @@ void FileSystemEventCacher::CacheEventText(std::string_view text) {
     if (_eventCountInFile == 0) AddFileToList(_currentEventCacheFilePath);
     append();
     // Something of ours that is not what it should be, such as a file where the folder goes, is moved away once.
-    if (!failure.empty() && !(cleared = ClearTheWay(_currentEventCacheFilePath)).empty()) append();
+    if (!failure.empty()) {
+        cleared = ClearTheWay(_currentEventCacheFilePath);
+        if (!cleared.empty()) append();
+    }
     // A failed append may have left half a line, which would spoil the next one.
     const bool startsNewFile = ++_eventCountInFile > _maxEventCountInFile || !failure.empty();
     if (startsNewFile) SetCurrentEventCacheFilePath();

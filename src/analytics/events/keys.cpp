@@ -46,7 +46,8 @@ void AppendText(std::string& text, std::string_view value) {
     for (std::size_t i = 0; i < value.size();) {
         const std::size_t plainEnd = std::find_if_not(value.begin() + i, value.end(), isPlain) - value.begin();
         text.append(value, i, plainEnd - i);
-        if ((i = plainEnd) == value.size()) break;
+        i = plainEnd;
+        if (i == value.size()) break;
         const auto byte = static_cast<unsigned char>(value[i]);
         if (byte >= 0x80) {
             const std::size_t length = SequenceLength(value.substr(i));

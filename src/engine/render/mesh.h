@@ -26,7 +26,10 @@ struct VertexColor {
 
 private:
     static constexpr std::uint8_t ByteOf(float channel) {
-        return static_cast<std::uint8_t>((channel <= 0 ? 0 : channel >= 1 ? 1 : channel) * 255 + 0.5f);
+        // To the nearest byte, halves up: the channel is clamped to 0..1 first, so a truncation after adding a half
+        // rounds correctly.
+        const float halfUp = (channel <= 0 ? 0 : channel >= 1 ? 1 : channel) * 255 + 0.5f;
+        return static_cast<std::uint8_t>(halfUp);
     }
 };
 

@@ -190,7 +190,7 @@ void Object::SetForward(Vec3 direction) {
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
     // Each place is undone from the root down, by a loop rather than a call per level.
     constexpr int kDeepest = 64;
-    std::array<const Object*, kDeepest> chain;
+    std::array<const Object*, kDeepest> chain{};
     int depth = 0;
     for (const Object* above = this; above; above = above->parent) {
         if (depth == kDeepest) {

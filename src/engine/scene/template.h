@@ -33,8 +33,7 @@ public:
     /// Throws a ContentError for a fault in the template.
     virtual UntypedRef Build() const = 0;
 
-protected:
-    ~TemplateSource() = default;
+    virtual ~TemplateSource() = default;
 };
 
 /// What a Template holds, whatever its type: the content reader fills it.

@@ -123,7 +123,7 @@ fs::path AsideName(const fs::path& file) {
 }
 
 fs::path SetFileAside(const fs::path& file) {
-    const fs::path aside = AsideName(file);
+    fs::path aside = AsideName(file);
     RenameFile(file, aside);
     return aside;
 }
