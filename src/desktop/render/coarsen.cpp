@@ -44,6 +44,7 @@ public:
                 if (newIndices[vertex] == kUnused) {
                     newIndices[vertex] = static_cast<Index>(coarse.vertices.size());
                     coarse.vertices.emplace_back(mesh.vertices[vertex]).position = At(PointOf(vertex));
+                    if (!mesh.thinOffsets.empty()) coarse.thinOffsets.push_back(mesh.thinOffsets[vertex]);
                 }
                 coarse.indices.push_back(newIndices[vertex]);
             }

@@ -9,7 +9,18 @@ using engine::MeshVertex;
 constexpr int kIdleFramesKept = 300;
 
 /// As the vertex shaders declare them.
-enum Attribute : GLuint { Position, Normal, Uv, Color, BlendPosition, BlendNormal, Tint, Blend, PlaceRows };
+enum Attribute : GLuint {
+    Position,
+    Normal,
+    Uv,
+    Color,
+    BlendPosition,
+    BlendNormal,
+    Tint,
+    Blend,
+    PlaceRows,
+    ThinOffset = 11
+};
 
 }  // namespace
 
@@ -28,6 +39,12 @@ MeshCache::Entry::Entry(const engine::Mesh& mesh) {
     const std::size_t stride = mesh.blendShape.empty() ? sizeof(MeshVertex) : sizeof(BlendVertex);
     gl::SetAttribute(BlendPosition, 3, GL_FLOAT, stride, offsetof(BlendVertex, position));
     gl::SetAttribute(BlendNormal, 3, GL_FLOAT, stride, offsetof(BlendVertex, normal));
+
+    // Without them the attribute keeps its constant value, zero: nothing is widened.
+    if (mesh.thinOffsets.size() == mesh.vertices.size()) {
+        thinOffsets.Fill(GL_ARRAY_BUFFER, mesh.thinOffsets);
+        gl::SetAttribute(ThinOffset, 3, GL_FLOAT, sizeof(engine::Vec3), 0);
+    }
 }
 
 void MeshCache::Draw(const engine::Mesh& mesh, engine::Mesh::Slot range, std::size_t firstInstance, std::size_t count) {

@@ -27,7 +27,7 @@ private:
         explicit Entry(const engine::Mesh& mesh);
 
         gl::VertexArray vertexArray;
-        gl::Buffer vertices, blendShape, indices;
+        gl::Buffer vertices, blendShape, thinOffsets, indices;
         int idleFrames = 0;
     };
 

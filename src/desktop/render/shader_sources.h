@@ -32,6 +32,7 @@ layout(location = 5) in vec3 blendNormal;
 layout(location = 6) in vec4 tint;
 layout(location = 7) in float blend;
 layout(location = 8) in mat3x4 placeRows;
+layout(location = 11) in vec3 thinOffset;
 
 uniform mat4 worldToClip;
 uniform mat4 worldToShadow;
@@ -42,6 +43,7 @@ uniform vec4 secondColor;
 uniform float waveSize;
 uniform vec4 clearingFront;
 uniform vec4 clearingFloor;
+uniform float widening;  // the least radius of a thin part, in the world, at a depth of 1
 
 out vec4 vColor;
 out vec4 vSecondColor;
@@ -52,12 +54,24 @@ out vec3 vShadow;
 out vec2 vUv;
 out vec3 vLocal;
 out vec2 vCleared;
+out float vCoverage;
 
 void main() {
     vec3 local = mix(position, blendPosition, blend);
     vec3 world = vec4(local, 1.0) * placeRows;
     gl_Position = worldToClip * vec4(world, 1.0);
 #ifndef DEPTH_ONLY
+    // A thin part that would fall between the pixels' centres is widened until it cannot, and covers the less for it
+    // where it can be seen through.
+    vec3 outward = vec4(thinOffset, 0.0) * placeRows;
+    float radius = length(outward);
+    float least = widening * gl_Position.w;
+    vCoverage = 1.0;
+    if (radius > 0.0 && radius < least) {
+        world += outward * (least / radius - 1.0);
+        gl_Position = worldToClip * vec4(world, 1.0);
+        vCoverage = radius / least;
+    }
     // The cofactors keep normals upright under an uneven scale.
     mat3 rows = mat3(placeRows);
     mat3 cofactors = mat3(cross(rows[1], rows[2]), cross(rows[2], rows[0]), cross(rows[0], rows[1]));
@@ -103,6 +117,7 @@ in vec3 vShadow;
 in vec2 vUv;
 in vec3 vLocal;
 in vec2 vCleared;
+in float vCoverage;
 out vec4 pixel;
 
 #ifdef CLEARED
@@ -208,7 +223,7 @@ void main() {
     color.rgb = Lit(color.rgb, vToEye / distance) + emission.rgb;
 #endif
     float fog = clamp(distance * fogRamp.x + fogRamp.y, 0.0, 1.0);
-    float alpha = max(color.a, solid);
+    float alpha = max(color.a * vCoverage, solid);
     pixel = vec4(mix(color.rgb, vFogColor * covering, fog) * alpha, alpha * covering);
 #ifdef CLEARED
     float kept = 1.0 - clamp(min(vCleared.x, vCleared.y), 0.0, 1.0);

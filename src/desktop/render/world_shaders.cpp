@@ -19,6 +19,9 @@ ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, W
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 
 constexpr Color kClearDay{0.494f, 0.784f, 0.961f};
+/// The least radius that a thin part is drawn with, in pixels: enough for the narrowest way across a post of few sides
+/// or a square slat to cover a pixel's centre in every row and column that it crosses.
+constexpr float kThinnestPixels = 0.7f;
 /// Every wave is back where it began after this long, and the shader's numbers stay small.
 constexpr double kWavePeriod = 100;
 
@@ -154,6 +157,7 @@ void WorldShaders::SetFrameValues(const gl::Program& program, const View& view) 
     program.Set("toSun", shadowMap.ToSun());
     program.Set("worldToShadow", shadowMap.WorldToTexture());
     program.Set("shadowTexel", shadowMap.TexelSize());
+    program.Set("widening", kThinnestPixels * view.pixelSizeAtDepthOne);
     program.Set("mainTexture", kMainUnit);
     program.Set("secondTexture", kSecondUnit);
     program.Set("shadowMap", kShadowUnit);

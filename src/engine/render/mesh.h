@@ -65,9 +65,15 @@ public:
     Bounds LocalBounds(float blendWeight = 0) const;
     /// No two different meshes of a process share one, so a host can keep its buffers by it.
     std::uint64_t Version() const { return version; }
+    /// The shortest of its thin offsets that are not zero, or 0 if it has no thin part.
+    float Thinnest() const { return thinnest; }
 
     std::vector<MeshVertex> vertices;
     std::vector<BlendVertex> blendShape;  ///< Empty, or one for each vertex.
+    /// Empty, or one for each vertex: for a vertex on a thin part (a rod, a rope, a ring, a slat), the way from the
+    /// line or sheet through the middle of that part out to the vertex; zero elsewhere. A host can widen such a part
+    /// where it would be thinner on screen than a pixel.
+    std::vector<Vec3> thinOffsets;
     std::vector<std::uint32_t> indices;
     std::vector<Slot> slots;
 
@@ -75,6 +81,7 @@ private:
     Bounds bounds;
     Bounds blendBounds;
     std::uint64_t version = 0;
+    float thinnest = 0;
 };
 
 /// The blend weight that gives the second shape.

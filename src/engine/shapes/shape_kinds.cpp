@@ -164,6 +164,10 @@ struct Rod {
 
     Surface Build(const Shape& shape, const Path& profile) const {
         Surface surface = Turned(shape, profile);
+        // A rod at least as long as it is wide is a thin part about its axis, the segment between its ends' centres.
+        if (2 * std::max(bottom.x, top.x) <= top.y - bottom.y) {
+            surface.MarkThin([&](Vec3 point) { return Vec3{0, Clamp(point.y, bottom.y, top.y), 0}; });
+        }
         surface.Place(centre, rotation);
         return surface;
     }
@@ -179,7 +183,12 @@ struct Rod {
 Surface Box(const Shape& shape) {
     const Vec3 size = ReadExtent(shape.value);
     const float rounding = ReadRounding(shape, std::min({size.x, size.y, size.z}));
-    return RoundedBox(size, rounding, RoundingSteps(shape, rounding));
+    Surface box = RoundedBox(size, rounding, RoundingSteps(shape, rounding));
+    // A slat or a post is thin across the sides that are no more than a third of its longest.
+    constexpr float kThinShare = 1.0f / 3;
+    const Vec3 isThin = Vec3(glm::lessThanEqual(size, Vec3(std::max({size.x, size.y, size.z}) * kThinShare)));
+    if (isThin != Vec3(0)) box.MarkThin([&](Vec3 point) { return point * (1.0f - isThin); });
+    return box;
 }
 
 Surface Sphere(const Shape& shape) {
@@ -231,7 +240,14 @@ Surface Torus(const Shape& shape) {
     }
     Path profile;
     AddArc(profile, {radii[0], 0}, Vec2(radii[1]), -180, 180, sides);
-    return Turned(shape, profile);
+    Surface ring = Turned(shape, profile);
+    // About the circle through the middle of its tube.
+    ring.MarkThin([&](Vec3 point) {
+        const Vec2 across{point.x, point.z};
+        const Vec2 middle = glm::length(across) > 0 ? glm::normalize(across) * radii[0] : across;
+        return Vec3{middle.x, 0, middle.y};
+    });
+    return ring;
 }
 
 Surface Lathe(const Shape& shape) {

@@ -105,6 +105,8 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
     });
     std::ranges::stable_sort(first.triangles, {}, &Surface::Triangle::slot);
 
+    const bool hasThinParts =
+        std::ranges::any_of(first.vertices, [](const SurfaceVertex& vertex) { return vertex.thinOffset != Vec3(0); });
     constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> newIndex(first.vertices.size(), kUnused);
     mesh.indices.reserve(3 * first.triangles.size());
@@ -117,6 +119,7 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
                 SurfaceVertex vertex = first.vertices[corner];
                 if (vertex.color == kUnpainted) vertex.color = kWhite;
                 mesh.vertices.push_back(static_cast<MeshVertex>(vertex));
+                if (hasThinParts) mesh.thinOffsets.push_back(vertex.thinOffset);
                 if (second)
                     mesh.blendShape.push_back({second->vertices[corner].position, second->vertices[corner].normal});
             }
@@ -126,6 +129,7 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
     // Meshes from content stay for the whole run, and so would any room to grow.
     mesh.vertices.shrink_to_fit();
     mesh.blendShape.shrink_to_fit();
+    mesh.thinOffsets.shrink_to_fit();
     mesh.slots.shrink_to_fit();
     mesh.Finish();
 }

@@ -146,6 +146,7 @@ void Surface::Place(Vec3 position, Quat rotation, Vec3 scale) {
     for (SurfaceVertex& vertex : vertices) {
         vertex.position = position + rotation * (vertex.position * scale);
         vertex.normal = rotation * Normalized(vertex.normal * normalScale);
+        vertex.thinOffset = rotation * (vertex.thinOffset * scale);
     }
     if (sign.x * sign.y * sign.z > 0) return;
     for (Triangle& triangle : triangles) std::swap(triangle.corners[1], triangle.corners[2]);
@@ -176,6 +177,10 @@ void Surface::ProjectPicture(Vec3 right, Vec3 up) {
         vertex.uv = {InverseLerp(across[0], across[1], glm::dot(vertex.position, right)),
                      InverseLerp(upwards[0], upwards[1], glm::dot(vertex.position, up))};
     }
+}
+
+void Surface::MarkThin(const std::function<Vec3(Vec3)>& core) {
+    for (SurfaceVertex& vertex : vertices) vertex.thinOffset = vertex.position - core(vertex.position);
 }
 
 Vec2 Surface::Reach(Vec3 direction) const {
@@ -246,7 +251,9 @@ Surface Tube(Path path, std::span<const float> radii, bool closed, int sides) {
     surface.AddGrid(sides + 1, CountOf(path), [&](int column, int row) {
         const float u = Fraction(column, sides);
         const Vec3 normal = frames[row] * (Euler(-lean[row], -360 * u, 0) * kForward);
-        return SurfaceVertex{path[row].position + normal * RadiusAlong(radii, path[row].along), normal, {u, v[row]}};
+        const Vec3 out = normal * RadiusAlong(radii, path[row].along);
+        return SurfaceVertex{
+            .position = path[row].position + out, .normal = normal, .uv = {u, v[row]}, .thinOffset = out};
     });
     return surface;
 }

@@ -14,6 +14,7 @@ struct SurfaceVertex {
     Vec3 normal = kUp;
     Vec2 uv;
     Color color;
+    Vec3 thinOffset;  ///< See Mesh::thinOffsets.
 
     explicit operator MeshVertex() const { return {position, normal, uv, color}; }
 };
@@ -36,6 +37,9 @@ struct Surface {
     void Facet();
     /// Spreads a picture over the surface's bounds, as seen with these axes to the right and upwards.
     void ProjectPicture(Vec3 right, Vec3 up);
+    /// Marks the surface as a thin part: each vertex's thin offset becomes the way to it from `core`, which is given a
+    /// vertex's position.
+    void MarkThin(const std::function<Vec3(Vec3)>& core);
     /// The lowest and highest reach along a direction.
     Vec2 Reach(Vec3 direction) const;
 

@@ -21,7 +21,7 @@ constexpr std::size_t kRememberedUnusedBytes = 2 << 20;
 
 std::size_t BytesOf(const Mesh& mesh) {
     return mesh.vertices.capacity() * sizeof(MeshVertex) + mesh.indices.capacity() * sizeof(std::uint32_t) +
-           mesh.blendShape.capacity() * sizeof(BlendVertex);
+           mesh.blendShape.capacity() * sizeof(BlendVertex) + mesh.thinOffsets.capacity() * sizeof(Vec3);
 }
 
 class RoadBender {
@@ -36,6 +36,7 @@ public:
         Mesh road;
         road.vertices.reserve(copies * piece.vertices.size());
         road.indices.reserve(copies * piece.indices.size());
+        road.thinOffsets.reserve(copies * piece.thinOffsets.size());
         for (std::size_t copy = 0; copy < copies; ++copy) AddVertices(road, joints[copy], joints[copy + 1]);
         for (const Mesh::Slot& slot : piece.slots) {
             const auto firstIndex = static_cast<std::uint32_t>(road.indices.size());
@@ -81,7 +82,8 @@ private:
     }
 
     void AddVertices(Mesh& road, float start, float end) const {
-        for (MeshVertex vertex : piece.vertices) {
+        for (std::size_t i = 0; i < piece.vertices.size(); ++i) {
+            MeshVertex vertex = piece.vertices[i];
             const float distance = Lerp(start, end, Along(vertex));
             const SplineSample sample = SampleAt(distance);
             const glm::mat3 axes(sample.right, sample.up, sample.forward);
@@ -89,6 +91,7 @@ private:
             vertex.normal = axes * vertex.normal;
             vertex.uv.y = distance / bounds.Size().z;
             road.vertices.push_back(vertex);
+            if (!piece.thinOffsets.empty()) road.thinOffsets.push_back(axes * piece.thinOffsets[i]);
         }
     }
 
