@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "desktop/offscreen_display.h"
 #include "engine/camera/camera.h"
@@ -225,6 +226,45 @@ TEST_F(WorldPicture, WhatIsSmallInThePictureTakesFewerTrianglesAndKeepsItsOutlin
         EXPECT_EQ(At(0.2f, y), kBlue);
     }
     EXPECT_EQ(At(0.2f, 0.25f), kBlack);
+}
+
+TEST_F(WorldPicture, WhatIsThinnerThanAPixelStaysUnbrokenAndASeeThroughOneFadesForIt) {
+    struct Case {
+        const char* mesh;
+        float pixelsWide;
+    };
+    // Each crosses the picture at a slant, from x = -4 to 4.
+    constexpr Case kThinParts[] = {
+        {R"({"tube": [[-4, -0.5, 0], [4, 0.5, 0]], "radius": 0.002, "smooth": false})", 0.19f},
+        {R"({"cylinder": [0.002, 8.1], "turn": [0, 0, -83]})", 0.19f},
+        {R"({"capsule": 0.002, "from": [-4, 0.5, 0], "to": [4, -0.5, 0]})", 0.19f},
+        {R"({"box": [8.1, 0.003, 0.003], "round": 0, "turn": [0, 0, 7]})", 0.14f},
+    };
+    constexpr int kRows = 40;  // above and below the middle, which the parts stay within
+    for (const auto& [mesh, pixelsWide] : kThinParts) {
+        for (const bool seeThrough : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, see-through: {}", mesh, seeThrough));
+            Draw(fmt::format(R"({{"MeshRenderer": {{"castShadows": false, "mesh": {}, "material": {{"shader": "Unlit",
+                "_Color": {} }} }} }})",
+                             mesh, seeThrough ? "[1, 1, 1, 0.999]" : "\"white\""));
+            int gaps = 0, brightest = 0, sum = 0, columns = 0;
+            for (int x = 270 - 3 * 48; x <= 270 + 3 * 48; ++x, ++columns) {
+                int column = 0;
+                for (int y = 480 - kRows; y <= 480 + kRows; ++y) {
+                    const int red = picture.At(x, y).r;
+                    column = std::max(column, red);
+                    sum += red;
+                }
+                gaps += column < 8;
+                brightest = std::max(brightest, column);
+            }
+            EXPECT_EQ(gaps, 0);
+            if (!seeThrough) continue;
+            // As much light as its own width would let through, spread over a pixel or two.
+            EXPECT_LT(brightest, 128);
+            EXPECT_NEAR(static_cast<float>(sum) / static_cast<float>(columns) / (255 * pixelsWide), 1, 0.25f);
+        }
+    }
 }
 
 TEST_F(WorldPicture, ADebugLineShowsThroughThingsForOneFrame) {

@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/content/content_value.h"
 #include "engine/render/renderer.h"
@@ -99,6 +102,60 @@ TEST_F(Shapes, ASecondShapeOfAnotherSizeMatchesVertexForVertex) {
 
     renderer.blendWeight = 200;
     EXPECT_FLOAT_EQ(renderer.WorldBounds().Size().y, 8);
+}
+
+/// How far a point lies from the segment between two others.
+float FromSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const float along = Clamp01(glm::dot(point - from, to - from) / glm::dot(to - from, to - from));
+    return glm::distance(point, glm::mix(from, to, along));
+}
+
+TEST_F(Shapes, AThinPartsOffsetsLeadFromItsMiddleLineWhereverItIsPlaced) {
+    struct Case {
+        const char* mesh;
+        float longest;  ///< The longest offset: the radius, or the half diagonal of a slat
+        std::function<float(Vec3)> fromMiddle;
+    };
+    const auto fromAxis = [](Vec3 from, Vec3 to) { return [=](Vec3 point) { return FromSegment(point, from, to); }; };
+    for (const auto& [json, longest, fromMiddle] : {
+             Case{R"({"cylinder": 0.05, "from": [1, 0, 0], "to": [1, 2, 2]})", 0.05f, fromAxis({1, 0, 0}, {1, 2, 2})},
+             {R"({"cone": [0.05, 1], "turn": [0, 0, 90], "at": [0, 1, 0], "scale": 2})", 0.1f,
+              fromAxis({1, 1, 0}, {-1, 1, 0})},
+             {R"({"capsule": 0.05, "from": [0, 0, 0], "to": [0, 0, 1]})", 0.05f, fromAxis({}, {0, 0, 1})},
+             {R"({"tube": [[0, 0, 0], [0, 1, 0], [1, 1, 0]], "radius": 0.02, "smooth": false})", 0.02f,
+              [](Vec3 point) {
+                  return std::min(FromSegment(point, {}, {0, 1, 0}), FromSegment(point, {0, 1, 0}, {1, 1, 0}));
+              }},
+             {R"({"box": [0.04, 1, 0.02], "round": 0, "turn": [90, 0, 0], "at": [3, 0, 0], "mirror": true})",
+              glm::length(Vec2{0.02f, 0.01f}),
+              [](Vec3 point) {
+                  return FromSegment({std::abs(point.x), point.y, point.z}, {3, 0, -0.5f}, {3, 0, 0.5f});
+              }},
+             {R"({"box": [2, 0.1, 1], "round": 0})", 0.05f, [](Vec3 point) { return std::abs(point.y); }},
+             {R"({"torus": [1, 0.1], "at": [0, 2, 0]})", 0.1f,
+              [](Vec3 point) {
+                  return std::hypot(glm::length(Vec2{point.x, point.z}) - 1, point.y - 2);
+              }},
+             {R"({"torus": [1, 0.1], "sweep": 180, "turn": [90, 0, 0]})", 0.1f,
+              [](Vec3 point) {
+                  return std::hypot(glm::length(Vec2{point.x, point.y}) - 1, point.z);
+              }},
+         }) {
+        SCOPED_TRACE(json);
+        const Mesh& mesh = *Build(json).mesh;
+        ASSERT_EQ(mesh.thinOffsets.size(), mesh.vertices.size());
+        float reach = 0;
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Vec3 core = mesh.vertices[i].position - mesh.thinOffsets[i];
+            EXPECT_NEAR(fromMiddle(core), 0, 1e-3f) << "at " << i;
+            reach = std::max(reach, glm::length(mesh.thinOffsets[i]));
+        }
+        EXPECT_NEAR(reach, longest, 1e-3f);
+    }
+    // What is about as wide as it is long is no thin part, and costs nothing more.
+    for (const char* json : {R"({"cylinder": [1, 0.5]})", R"({"box": 1})", R"({"sphere": 0.01})"}) {
+        EXPECT_TRUE(Build(json).mesh->thinOffsets.empty()) << json;
+    }
 }
 
 TEST_F(Shapes, ABadShapeIsAContentFault) {

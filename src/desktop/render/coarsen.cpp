@@ -66,6 +66,13 @@ private:
 
     Vec3 At(Index point) const { return mesh.vertices[point].position; }
 
+    /// A thin part narrower than the tolerance would be flattened away, though it is drawn a pixel wide.
+    bool IsOnNarrowPart(Index point) const {
+        if (mesh.thinOffsets.empty()) return false;
+        const float radius = glm::length(mesh.thinOffsets[point]);
+        return radius > 0 && radius < tolerance;
+    }
+
     Index PointOf(Index vertex) const {
         while (points[vertex].mergedInto != vertex) vertex = points[vertex].mergedInto;
         return vertex;
@@ -163,7 +170,8 @@ private:
         std::vector<bool> changed(points.size());
         bool any = false;
         for (const auto& [cost, from, to] : edges) {
-            if (changed[from] || changed[to] || Spoils(from, to)) continue;
+            if (changed[from] || changed[to] || IsOnNarrowPart(from) || IsOnNarrowPart(to) || Spoils(from, to))
+                continue;
             changed[from] = changed[to] = any = true;
             Point& kept = points[to];
             points[from].mergedInto = to;

@@ -21,7 +21,7 @@ enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 constexpr Color kClearDay{0.494f, 0.784f, 0.961f};
 /// The least radius that a thin part is drawn with, in pixels: enough for the narrowest way across a post of few sides
 /// or a square slat to cover a pixel's centre in every row and column that it crosses.
-constexpr float kThinnestPixels = 0.7f;
+constexpr float kThinnestPixels = 0.75f;
 /// Every wave is back where it began after this long, and the shader's numbers stay small.
 constexpr double kWavePeriod = 100;
 
