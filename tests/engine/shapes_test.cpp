@@ -131,7 +131,6 @@ TEST_F(Shapes, AThinPartsOffsetsLeadFromItsMiddleLineWhereverItIsPlaced) {
               [](Vec3 point) {
                   return FromSegment({std::abs(point.x), point.y, point.z}, {3, 0, -0.5f}, {3, 0, 0.5f});
               }},
-             {R"({"box": [2, 0.1, 1], "round": 0})", 0.05f, [](Vec3 point) { return std::abs(point.y); }},
              {R"({"torus": [1, 0.1], "at": [0, 2, 0]})", 0.1f,
               [](Vec3 point) {
                   return std::hypot(glm::length(Vec2{point.x, point.z}) - 1, point.y - 2);
@@ -152,8 +151,9 @@ TEST_F(Shapes, AThinPartsOffsetsLeadFromItsMiddleLineWhereverItIsPlaced) {
         }
         EXPECT_NEAR(reach, longest, 1e-3f);
     }
-    // What is about as wide as it is long is no thin part, and costs nothing more.
-    for (const char* json : {R"({"cylinder": [1, 0.5]})", R"({"box": 1})", R"({"sphere": 0.01})"}) {
+    // What is about as wide as it is long is no thin part, nor is a board, and they cost nothing more.
+    for (const char* json :
+         {R"({"cylinder": [1, 0.5]})", R"({"box": 1})", R"({"box": [2, 0.1, 1]})", R"({"sphere": 0.01})"}) {
         EXPECT_TRUE(Build(json).mesh->thinOffsets.empty()) << json;
     }
 }

@@ -184,10 +184,11 @@ Surface Box(const Shape& shape) {
     const Vec3 size = ReadExtent(shape.value);
     const float rounding = ReadRounding(shape, std::min({size.x, size.y, size.z}));
     Surface box = RoundedBox(size, rounding, RoundingSteps(shape, rounding));
-    // A slat or a post is thin across the sides that are no more than a third of its longest.
+    // A post or a slat is a thin part about its length when its other two sides are no more than a third of that. One
+    // thin side alone makes a board, which shows its breadth from most ways it is looked at.
     constexpr float kThinShare = 1.0f / 3;
     const Vec3 isThin = Vec3(glm::lessThanEqual(size, Vec3(std::max({size.x, size.y, size.z}) * kThinShare)));
-    if (isThin != Vec3(0)) box.MarkThin([&](Vec3 point) { return point * (1.0f - isThin); });
+    if (isThin.x + isThin.y + isThin.z >= 2) box.MarkThin([&](Vec3 point) { return point * (1.0f - isThin); });
     return box;
 }
 
