@@ -228,7 +228,7 @@ TEST_F(WorldPicture, WhatIsSmallInThePictureTakesFewerTrianglesAndKeepsItsOutlin
     EXPECT_EQ(At(0.2f, 0.25f), kBlack);
 }
 
-TEST_F(WorldPicture, WhatIsThinnerThanAPixelStaysUnbrokenAndASeeThroughOneFadesForIt) {
+TEST_F(WorldPicture, WhatIsThinnerThanAPixelStaysUnbrokenAndFaint) {
     struct Case {
         const char* mesh;
         float pixelsWide;
@@ -259,7 +259,6 @@ TEST_F(WorldPicture, WhatIsThinnerThanAPixelStaysUnbrokenAndASeeThroughOneFadesF
                 brightest = std::max(brightest, column);
             }
             EXPECT_EQ(gaps, 0);
-            if (!seeThrough) continue;
             // As much light as its own width would let through, spread over a pixel or two.
             EXPECT_LT(brightest, 128);
             EXPECT_NEAR(static_cast<float>(sum) / static_cast<float>(columns) / (255 * pixelsWide), 1, 0.25f);

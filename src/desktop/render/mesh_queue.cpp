@@ -25,6 +25,13 @@ float LargestScale(const Mat4& place) {
     return std::max({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])});
 }
 
+/// Whether a thin part of a plain solid may be widened somewhere along it, at the far side of its bounds at most.
+bool MayBeWidened(const Mesh& mesh, const Mat4& place, const Look& look, const View& view, const Bounds& bounds) {
+    if (mesh.Thinnest() == 0 || IsPatterned(look) || look.cut != Clearing::Cut::Nothing) return false;
+    const float smallestScale = std::min({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])});
+    return mesh.Thinnest() * smallestScale < view.LeastRadius(view.Depth(bounds.center) + glm::length(bounds.extents));
+}
+
 auto CallOf(const Batch& batch) {
     return std::tuple(batch.look, batch.mesh->Version(), batch.range.firstIndex, batch.range.indexCount,
                       batch.mirrored);
@@ -42,16 +49,21 @@ void MeshQueue::Collect(const View& view, const ShadowMap& shadowMap) {
     looks.clear();
     collected.clear();
     instances.clear();
-    for (auto* batches : {&casters, &solids, &seeThrough}) batches->clear();
+    for (auto* batches : {&casters, &solids, &seeThrough, &thinSolids}) batches->clear();
     RunningSet<MeshRenderer>::ForEach([&](const MeshRenderer& renderer) {
         if (renderer.mesh) Add(renderer, view, shadowMap);
     });
 
     GroupByCall(casters);
-    GroupByCall(solids);
-    CoarsenSolids();
-    std::ranges::sort(seeThrough, {}, [](const Batch& batch) { return std::pair(-batch.depth, batch.firstInstance); });
-    for (auto* batches : {&casters, &solids, &seeThrough}) Merge(*batches);
+    for (auto* plain : {&solids, &thinSolids}) {
+        GroupByCall(*plain);
+        CoarsenSolids(*plain);
+    }
+    for (auto* backToFront : {&seeThrough, &thinSolids}) {
+        std::ranges::sort(*backToFront, {},
+                          [](const Batch& batch) { return std::pair(-batch.depth, batch.firstInstance); });
+    }
+    for (auto* batches : {&casters, &solids, &seeThrough, &thinSolids}) Merge(*batches);
     std::ranges::sort(solids, {}, [](const Batch& batch) { return std::pair(batch.depth, batch.firstInstance); });
 }
 
@@ -86,9 +98,13 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
             seeThrough.push_back(batch);
             continue;
         }
+        if (!IsPatterned(look)) batch.tolerance = kStrayPixels * view.PixelSize(bounds) * toLocal;
+        if (MayBeWidened(mesh, place, look, view, bounds)) {
+            thinSolids.push_back(batch);
+            continue;
+        }
         // What is large is mostly ground or sea, and lies behind whatever stands on it.
         batch.depth = glm::distance(view.eye, bounds.center) + glm::length(bounds.extents);
-        if (!IsPatterned(look)) batch.tolerance = kStrayPixels * view.PixelSize(bounds) * toLocal;
         solids.push_back(batch);
     }
 }
@@ -99,10 +115,10 @@ Batch MeshQueue::Coarsened(Batch batch, float tolerance) {
     return batch;
 }
 
-void MeshQueue::CoarsenSolids() {
-    for (auto first = solids.begin(); first != solids.end();) {
+void MeshQueue::CoarsenSolids(std::vector<Batch>& batches) {
+    for (auto first = batches.begin(); first != batches.end();) {
         const auto call = CallOf(*first);
-        const auto end = std::find_if(first, solids.end(), [&](const Batch& batch) { return CallOf(batch) != call; });
+        const auto end = std::find_if(first, batches.end(), [&](const Batch& batch) { return CallOf(batch) != call; });
         Batch inUse = Coarsened(*first, first->tolerance);
         for (; first != end; ++first) {
             const Batch fit = Coarsened(*first, first->tolerance);

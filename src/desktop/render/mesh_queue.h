@@ -32,6 +32,9 @@ public:
     std::span<const Batch> Solids() const { return solids; }
     /// Back to front.
     std::span<const Batch> SeeThrough() const { return seeThrough; }
+    /// Plain solids with a part that may be drawn wider than it is, and then covers only some of the pixels it is
+    /// drawn on: back to front, to go over what lies behind them.
+    std::span<const Batch> ThinSolids() const { return thinSolids; }
 
     std::span<const MeshInstance> Instances() const { return instances; }
     const Look& LookAt(std::size_t index) const { return looks[index]; }
@@ -40,7 +43,7 @@ private:
     void Add(const engine::MeshRenderer& renderer, const View& view, const ShadowMap& shadowMap);
     Batch Coarsened(Batch batch, float tolerance);
     /// Copies of a mesh come from near to far, and go over to a coarser one wherever that is worth another call.
-    void CoarsenSolids();
+    void CoarsenSolids(std::vector<Batch>& batches);
     void AddCaster(Batch caster);
     std::size_t IndexOf(const Look& look);
     /// Joins neighbours that differ only by their instance.
@@ -48,7 +51,7 @@ private:
 
     CoarseMeshes coarse;
     std::vector<Look> looks;
-    std::vector<Batch> casters, solids, seeThrough;
+    std::vector<Batch> casters, solids, seeThrough, thinSolids;
     std::vector<MeshInstance> collected;  ///< In the order found.
     std::vector<MeshInstance> instances;  ///< In the order of the batches.
 };

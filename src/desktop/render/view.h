@@ -7,6 +7,10 @@
 
 namespace desktop {
 
+/// The least radius that a thin part is drawn with, in pixels: enough for the narrowest way across a rope of four sides
+/// or a square post to cover a pixel's centre in every row and column that it crosses.
+inline constexpr float kThinnestPixels = 0.75f;
+
 /// The part of space that a matrix brings into the picture.
 class Frustum {
 public:
@@ -27,6 +31,8 @@ struct View {
     float Depth(engine::Vec3 point) const { return glm::dot(point - eye, forward); }
     /// How much of the world a pixel spans at the nearest part of something.
     float PixelSize(const engine::Bounds& bounds) const;
+    /// The least radius that a thin part is drawn with at a depth.
+    float LeastRadius(float depth) const { return kThinnestPixels * pixelSizeAtDepthOne * depth; }
     /// 1 before the fog starts, 0 where it ends.
     float Clearness(engine::Vec3 point) const;
 

@@ -63,6 +63,7 @@ DrawStats WorldRenderer::Draw(glm::ivec2 size) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawSolids(view);
         DrawSky(view, size);
+        DrawThinSolids(view);
         DrawSeeThrough(view);
         glDisable(GL_DEPTH_TEST);
         flats.DrawDebugLines(view);
@@ -109,6 +110,17 @@ void WorldRenderer::DrawSky(const View& view, glm::ivec2 size) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDisable(GL_SCISSOR_TEST);
     stats += {.triangles = 1, .drawCalls = 1};
+}
+
+void WorldRenderer::DrawThinSolids(const View& view) {
+    // A widened part blends with what lies behind it, and like any solid it hides what comes after.
+    for (const MeshQueue::Batch& batch : meshes.ThinSolids()) {
+        Look look = meshes.LookAt(batch.look);
+        look.pass = Look::Pass::Alpha;
+        shaders.UseSurface(look, view);
+        glDepthMask(GL_TRUE);
+        DrawBatch(batch);
+    }
 }
 
 void WorldRenderer::DrawSeeThrough(const View& view) {

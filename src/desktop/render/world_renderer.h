@@ -7,7 +7,8 @@
 
 namespace desktop {
 
-/// Draws what the main camera sees: shadows, solids, the sky, and then all that is see-through from back to front.
+/// Draws what the main camera sees: shadows, solids, the sky, the solids with parts drawn wider than they are, and then
+/// all that is see-through from back to front.
 class WorldRenderer {
 public:
     explicit WorldRenderer(FlatBatch& flatBatch);
@@ -22,6 +23,7 @@ private:
     void DrawShadows(glm::ivec2 size);
     void DrawSolids(const View& view);
     void DrawSky(const View& view, glm::ivec2 size);
+    void DrawThinSolids(const View& view);
     void DrawSeeThrough(const View& view);
     void DrawBatch(const MeshQueue::Batch& batch);
 

@@ -19,9 +19,6 @@ ENGINE_ENUM(Feature, DEPTH_ONLY, SKY, STARS, UNLIT, TWO_LAYER, DISSOLVE, ZONE, W
 enum TextureUnit { kMainUnit, kSecondUnit, kShadowUnit };
 
 constexpr Color kClearDay{0.494f, 0.784f, 0.961f};
-/// The least radius that a thin part is drawn with, in pixels: enough for the narrowest way across a post of few sides
-/// or a square slat to cover a pixel's centre in every row and column that it crosses.
-constexpr float kThinnestPixels = 0.75f;
 /// Every wave is back where it began after this long, and the shader's numbers stay small.
 constexpr double kWavePeriod = 100;
 
@@ -157,7 +154,7 @@ void WorldShaders::SetFrameValues(const gl::Program& program, const View& view) 
     program.Set("toSun", shadowMap.ToSun());
     program.Set("worldToShadow", shadowMap.WorldToTexture());
     program.Set("shadowTexel", shadowMap.TexelSize());
-    program.Set("widening", kThinnestPixels * view.pixelSizeAtDepthOne);
+    program.Set("widening", view.LeastRadius(1));
     program.Set("mainTexture", kMainUnit);
     program.Set("secondTexture", kSecondUnit);
     program.Set("shadowMap", kShadowUnit);

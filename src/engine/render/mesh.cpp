@@ -30,6 +30,11 @@ void Mesh::Finish() {
     if (slots.empty()) slots.push_back({0, static_cast<std::uint32_t>(indices.size())});
     bounds = BoundsOf(vertices);
     blendBounds = blendShape.empty() ? bounds : BoundsOf(blendShape);
+    thinnest = 0;
+    for (const Vec3& offset : thinOffsets) {
+        const float length = glm::length(offset);
+        if (length > 0 && (thinnest == 0 || length < thinnest)) thinnest = length;
+    }
 }
 
 Bounds Mesh::LocalBounds(float blendWeight) const {

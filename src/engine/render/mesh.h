@@ -65,6 +65,8 @@ public:
     Bounds LocalBounds(float blendWeight = 0) const;
     /// No two different meshes of a process share one, so a host can keep its buffers by it.
     std::uint64_t Version() const { return version; }
+    /// The shortest of its thin offsets that are not zero, or 0 if it has no thin part.
+    float Thinnest() const { return thinnest; }
 
     std::vector<MeshVertex> vertices;
     std::vector<BlendVertex> blendShape;  ///< Empty, or one for each vertex.
@@ -79,6 +81,7 @@ private:
     Bounds bounds;
     Bounds blendBounds;
     std::uint64_t version = 0;
+    float thinnest = 0;
 };
 
 /// The blend weight that gives the second shape.
