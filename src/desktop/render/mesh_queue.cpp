@@ -26,8 +26,11 @@ float LargestScale(const Mat4& place) {
 }
 
 /// Whether a thin part of a plain solid may be widened somewhere along it, at the far side of its bounds at most.
-bool MayBeWidened(const Mesh& mesh, const Mat4& place, const Look& look, const View& view, const Bounds& bounds) {
-    if (mesh.Thinnest() == 0 || IsPatterned(look) || look.cut != Clearing::Cut::Nothing) return false;
+bool MayBeWidened(const MeshRenderer& renderer, const Mesh& mesh, const Mat4& place, const Look& look, const View& view,
+                  const Bounds& bounds) {
+    if (mesh.Thinnest() == 0 || renderer.blendWeight != 0 || IsPatterned(look) || look.cut != Clearing::Cut::Nothing) {
+        return false;
+    }
     const float smallestScale = std::min({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])});
     return mesh.Thinnest() * smallestScale < view.LeastRadius(view.Depth(bounds.center) + glm::length(bounds.extents));
 }
@@ -99,7 +102,7 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
             continue;
         }
         if (!IsPatterned(look)) batch.tolerance = kStrayPixels * view.PixelSize(bounds) * toLocal;
-        if (MayBeWidened(mesh, place, look, view, bounds)) {
+        if (MayBeWidened(renderer, mesh, place, look, view, bounds)) {
             thinSolids.push_back(batch);
             continue;
         }

@@ -62,12 +62,12 @@ void main() {
     gl_Position = worldToClip * vec4(world, 1.0);
 #ifndef DEPTH_ONLY
     // A thin part that would fall between the pixels' centres is widened until it cannot, and covers the less for it
-    // where it can be seen through.
+    // where it can blend. It moves by less than a pixel. Its offsets are those of the first shape, so a blend stops it.
     vec3 outward = vec4(thinOffset, 0.0) * placeRows;
     float radius = length(outward);
     float least = widening * gl_Position.w;
     vCoverage = 1.0;
-    if (radius > 0.0 && radius < least) {
+    if (radius > 0.0 && radius < least && blend == 0.0) {
         world += outward * (least / radius - 1.0);
         gl_Position = worldToClip * vec4(world, 1.0);
         vCoverage = radius / least;
