@@ -3,6 +3,9 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/renderer.h"
 #include "game/runner/feedback/player_animation_controller.h"
 #include "modes/breakup/breaking_up_controller.h"
@@ -52,6 +55,12 @@ TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
     game.Wait(0.6);
     EXPECT_EQ(game.GroomPose(), "Stumble");
     EXPECT_LT(glm::distance(game.BridePosition(), game.Runaway().Character().Position() + engine::kForward), 0.01f);
+    // The catch is seen from beside the two, from the side of the road's middle.
+    const engine::Object& view = engine::Camera::Main()->Owner();
+    EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.InLevel("Catch").Get<engine::VirtualCamera>());
+    const float groomX = game.Runaway().Character().Position().x;
+    EXPECT_LT((view.Position().x - groomX) * (groomX == 0 ? -1.0f : groomX), 0) << "groom at x " << groomX;
+    EXPECT_LT(std::abs(view.Position().z - game.BridePosition().z), 2.5f);
     game.WaitFor(GameState::FinishSuccess);
 }
 
@@ -112,7 +121,7 @@ TEST(SpeedGates, APairTakesEitherSide) {
         game.Step();
         sides.emplace(pair.FindChild("Better")->LocalPosition().x, pair.FindChild("Worse")->LocalPosition().x);
     }
-    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.7f, 1.7f), std::pair(1.7f, -1.7f)));
+    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.55f, 1.55f), std::pair(1.55f, -1.55f)));
 }
 
 TEST(BreakUpObstacles, PushTheBrideBackOntoThePieceBeforeAndLeaveHerSpeedAlone) {

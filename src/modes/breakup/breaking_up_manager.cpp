@@ -1,12 +1,15 @@
 #include "modes/breakup/breaking_up_manager.h"
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"
 #include "modes/breakup/red_woman_controller.h"
 
 namespace MiniGames::BreakingUp {
 
 void BreakingUpManager::Describe(engine::Fields<BreakingUpManager>& fields) {
-    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController);
+    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController, catchCamera);
 }
 
 void BreakingUpManager::Initialize(SplineControllerBase::Stages& stages) {
@@ -18,6 +21,34 @@ void BreakingUpManager::Initialize(SplineControllerBase::Stages& stages) {
 void BreakingUpManager::StartMiniGame() {
     runnerFromWedding->StartRun();
     redWomanController->Disable();
+}
+
+}  // namespace MiniGames::BreakingUp
+
+namespace MiniGames::BreakingUp {
+
+namespace {
+
+/// Over the rig's own cameras, of which the active one has 10.
+constexpr int kCatchPriority = 11;
+
+}  // namespace
+
+void BreakingUpManager::ShowCatch() {
+    if (!catchCamera) return;
+    engine::Transform& groom = runnerFromWedding->Character();
+    // The offsets look across from the road's left; a groom on the left is seen from the right.
+    if (groom.LocalPosition().x < 0) {
+        catchCamera->followOffset.x = -catchCamera->followOffset.x;
+        catchCamera->lookOffset.x = -catchCamera->lookOffset.x;
+    }
+    // A cut: a blend would swing the picture across the sea on its way.
+    if (const engine::Camera* main = engine::Camera::Main()) {
+        if (auto* rig = main->Owner().Find<engine::CameraRig>()) rig->blendTime = 0;
+    }
+    catchCamera->SetFollow(&groom);
+    catchCamera->SetLookAt(&groom);
+    catchCamera->SetPriority(kCatchPriority);
 }
 
 }  // namespace MiniGames::BreakingUp

@@ -2,6 +2,10 @@
 
 #include "modes/breakup/run_from_wedding_controller.h"
 
+namespace engine {
+class VirtualCamera;
+}
+
 class RedWomanController;
 
 namespace MiniGames::BreakingUp {
@@ -20,10 +24,14 @@ public:
     void Lose() { Lost.Raise(); }
 
     RunFromWeddingController& Groom() const { return *runnerFromWedding; }
+    /// Turns the picture to the catch: seen from the side of the road's middle, so that the railing stays out of it
+    /// and neither of the two stands in front of the other.
+    void ShowCatch();
 
 private:
     engine::Ref<RunFromWeddingController> runnerFromWedding;
     engine::Ref<RedWomanController> redWomanController;
+    engine::Ref<engine::VirtualCamera> catchCamera;  ///< Its offsets stand for a groom at the road's right.
 };
 
 }  // namespace MiniGames::BreakingUp
