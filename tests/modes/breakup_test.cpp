@@ -55,11 +55,10 @@ TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
     game.Wait(0.6);
     EXPECT_EQ(game.GroomPose(), "Stumble");
     EXPECT_LT(glm::distance(game.BridePosition(), game.Runaway().Character().Position() + engine::kForward), 0.01f);
-    // The catch is seen from beside the two, from the side of the road's middle.
+    // The catch is seen from beside the two, at once.
     const engine::Object& view = engine::Camera::Main()->Owner();
     EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.InLevel("Catch").Get<engine::VirtualCamera>());
-    const float groomX = game.Runaway().Character().Position().x;
-    EXPECT_LT((view.Position().x - groomX) * (groomX == 0 ? -1.0f : groomX), 0) << "groom at x " << groomX;
+    EXPECT_GT(view.Position().x, game.Runaway().Character().Position().x + 3);
     EXPECT_LT(std::abs(view.Position().z - game.BridePosition().z), 2.5f);
     game.WaitFor(GameState::FinishSuccess);
 }

@@ -8,6 +8,13 @@
 
 namespace MiniGames::BreakingUp {
 
+namespace {
+
+/// Over the rig's own cameras, of which the active one has 10.
+constexpr int kCatchPriority = 11;
+
+}  // namespace
+
 void BreakingUpManager::Describe(engine::Fields<BreakingUpManager>& fields) {
     ENGINE_FIELDS(fields, runnerFromWedding, redWomanController, catchCamera);
 }
@@ -23,25 +30,9 @@ void BreakingUpManager::StartMiniGame() {
     redWomanController->Disable();
 }
 
-}  // namespace MiniGames::BreakingUp
-
-namespace MiniGames::BreakingUp {
-
-namespace {
-
-/// Over the rig's own cameras, of which the active one has 10.
-constexpr int kCatchPriority = 11;
-
-}  // namespace
-
 void BreakingUpManager::ShowCatch() {
     if (!catchCamera) return;
     engine::Transform& groom = runnerFromWedding->Character();
-    // The offsets look across from the road's left; a groom on the left is seen from the right.
-    if (groom.LocalPosition().x < 0) {
-        catchCamera->followOffset.x = -catchCamera->followOffset.x;
-        catchCamera->lookOffset.x = -catchCamera->lookOffset.x;
-    }
     // A cut: a blend would swing the picture across the sea on its way.
     if (const engine::Camera* main = engine::Camera::Main()) {
         if (auto* rig = main->Owner().Find<engine::CameraRig>()) rig->blendTime = 0;

@@ -24,14 +24,13 @@ public:
     void Lose() { Lost.Raise(); }
 
     RunFromWeddingController& Groom() const { return *runnerFromWedding; }
-    /// Turns the picture to the catch: seen from the side of the road's middle, so that the railing stays out of it
-    /// and neither of the two stands in front of the other.
+    /// Cuts to the catch, seen from beside the two, so that neither stands in front of the other.
     void ShowCatch();
 
 private:
     engine::Ref<RunFromWeddingController> runnerFromWedding;
     engine::Ref<RedWomanController> redWomanController;
-    engine::Ref<engine::VirtualCamera> catchCamera;  ///< Its offsets stand for a groom at the road's right.
+    engine::Ref<engine::VirtualCamera> catchCamera;
 };
 
 }  // namespace MiniGames::BreakingUp
