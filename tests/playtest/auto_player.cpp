@@ -33,6 +33,8 @@ void AutoPlayer::OnStateChanged(GameState oldState, GameState newState) {
 
 void AutoPlayer::FeelTheRoad() {
     steering.Forget();
+    // Only a careless player minds what she has run into, and the others' frames stay as the game's own.
+    if (temperament.skill != Skill::careless) return;
     const engine::Ref<PlayerManager> bride = GameManager::Instance().Levels().Girl();
     auto* sensor = bride ? bride->Owner().FindBelow<PlayerCollisionDetector>() : nullptr;
     if (!sensor) return;
