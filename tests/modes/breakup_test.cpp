@@ -7,6 +7,8 @@
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/renderer.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/camera/camera_controller.h"
 #include "game/runner/feedback/player_animation_controller.h"
 #include "modes/breakup/breaking_up_controller.h"
 #include "modes/breakup/run_from_wedding_controller.h"
@@ -61,6 +63,10 @@ TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
     EXPECT_GT(view.Position().x, game.Runaway().Character().Position().x + 3);
     EXPECT_LT(std::abs(view.Position().z - game.BridePosition().z), 2.5f);
     game.WaitFor(GameState::FinishSuccess);
+    // The level stays until the next is built, but its camera gives way to the map's.
+    game.WaitFor(GameState::Saga);
+    game.Step();
+    EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.Manager().Cameras().GetCamera(CameraType::Saga));
 }
 
 TEST(BreakUp, IsLostWhenTheGroomReachesTheLastPiece) {

@@ -10,8 +10,8 @@ namespace MiniGames::BreakingUp {
 
 namespace {
 
-/// Over the rig's own cameras, of which the active one has 10.
-constexpr int kCatchPriority = 11;
+/// The active camera's: raised last, it is shown, and the next camera to be activated, the map's, takes over.
+constexpr int kCatchPriority = 10;
 
 }  // namespace
 
