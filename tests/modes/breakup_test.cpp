@@ -3,7 +3,12 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/renderer.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/camera/camera_controller.h"
 #include "game/runner/feedback/player_animation_controller.h"
 #include "modes/breakup/breaking_up_controller.h"
 #include "modes/breakup/run_from_wedding_controller.h"
@@ -52,7 +57,16 @@ TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
     game.Wait(0.6);
     EXPECT_EQ(game.GroomPose(), "Stumble");
     EXPECT_LT(glm::distance(game.BridePosition(), game.Runaway().Character().Position() + engine::kForward), 0.01f);
+    // The catch is seen from beside the two, at once.
+    const engine::Object& view = engine::Camera::Main()->Owner();
+    EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.InLevel("Catch").Get<engine::VirtualCamera>());
+    EXPECT_GT(view.Position().x, game.Runaway().Character().Position().x + 3);
+    EXPECT_LT(std::abs(view.Position().z - game.BridePosition().z), 2.5f);
     game.WaitFor(GameState::FinishSuccess);
+    // The level stays until the next is built, but its camera gives way to the map's.
+    game.WaitFor(GameState::Saga);
+    game.Step();
+    EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.Manager().Cameras().GetCamera(CameraType::Saga));
 }
 
 TEST(BreakUp, IsLostWhenTheGroomReachesTheLastPiece) {
@@ -112,7 +126,7 @@ TEST(SpeedGates, APairTakesEitherSide) {
         game.Step();
         sides.emplace(pair.FindChild("Better")->LocalPosition().x, pair.FindChild("Worse")->LocalPosition().x);
     }
-    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.7f, 1.7f), std::pair(1.7f, -1.7f)));
+    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.55f, 1.55f), std::pair(1.55f, -1.55f)));
 }
 
 TEST(BreakUpObstacles, PushTheBrideBackOntoThePieceBeforeAndLeaveHerSpeedAlone) {

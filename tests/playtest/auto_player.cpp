@@ -2,6 +2,7 @@
 
 #include "game/flow/game_manager.h"
 #include "game/runner/level/level_manager.h"
+#include "game/runner/player/player_collision_detector.h"
 #include "game/runner/player/player_manager.h"
 
 namespace playtest {
@@ -23,10 +24,22 @@ AutoPlayer::AutoPlayer(engine::SteppedHost& host, Temperament playerTemperament,
     });
 }
 
-void AutoPlayer::OnStateChanged(GameState /*oldState*/, GameState newState) {
+void AutoPlayer::OnStateChanged(GameState oldState, GameState newState) {
     screens.LookAgain();
     if (newState == GameState::Saga) screens.StartLevel();
     if (newState == GameState::Menu) idleVisit.reset();
+    if (oldState == GameState::Menu && newState == GameState::Gameplay) FeelTheRoad();
+}
+
+void AutoPlayer::FeelTheRoad() {
+    steering.Forget();
+    // Only a careless player minds what she has run into, and the others' frames stay as the game's own.
+    if (temperament.skill != Skill::careless) return;
+    const engine::Ref<PlayerManager> bride = GameManager::Instance().Levels().Girl();
+    auto* sensor = bride ? bride->Owner().FindBelow<PlayerCollisionDetector>() : nullptr;
+    if (!sensor) return;
+    sensor->OnObstacleHit.Subscribe(
+        this, [this](const PlayerCollisionDetector::Colliders& colliders) { steering.Bumped(colliders); });
 }
 
 void AutoPlayer::Act() {

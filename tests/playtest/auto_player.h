@@ -19,6 +19,8 @@ public:
 
 private:
     void OnStateChanged(GameState oldState, GameState newState);
+    /// What the bride runs into on the new level's road, she feels.
+    void FeelTheRoad();
     void Fidget();
 
     Temperament temperament;

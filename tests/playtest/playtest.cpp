@@ -11,6 +11,7 @@
 #include "game/flow/game_manager.h"
 #include "game/runner/level/level_manager.h"
 #include "game/runner/player/player_manager.h"
+#include "game/runner/player/spline_controller_base.h"
 #include "game/save/counting.h"
 #include "game/save/level_save_data.h"
 #include "game/save/player_save_data.h"
@@ -26,6 +27,9 @@ using marketing::MarketingSDK;
 
 constexpr float kScreenInches = 2.7f;
 constexpr double kLongestStandstill = 120;
+/// A runner on her road who stays this near one place for this long looks frozen to whoever plays.
+constexpr float kHeldReach = 4;
+constexpr double kLongestHold = 10;
 constexpr double kSecondsForAScreenToSettle = 0.7;
 constexpr double kSecondsBetweenShots = 3;
 /// A level's ending (the catch, the kiss, the merged cake) is over before the next finish panel: it gets a shot of its
@@ -125,6 +129,21 @@ void Playtest::RunFrame() {
     if (errors > 0) Fail("an error was logged");
     // Below the rate of the longest frame the game moves more slowly than the clock; it is judged by its own pace.
     if (playableSeconds - lastProgress > kLongestStandstill) Fail("no progress for two minutes");
+    // A monkey does not steer, and may leave her against a barrier for as long as it likes.
+    if (options.temperament.skill != Skill::monkey) WatchTheRunner();
+}
+
+void Playtest::WatchTheRunner() {
+    const engine::Ref<PlayerManager> bride = GameManager::Instance().Levels().Girl();
+    const SplineControllerBase* runner = bride ? bride->ControllerBase().Get() : nullptr;
+    const engine::Vec3 at = runner ? runner->Character().Position() : engine::Vec3();
+    if (!runner || !runner->IsActive() || runner->IsRoadFinished() || runner->ForwardSpeed() == 0 ||
+        glm::distance(at, heldAt) > kHeldReach) {
+        heldAt = at;
+        heldSince = playableSeconds;
+    } else if (playableSeconds - heldSince > kLongestHold) {
+        Fail("the runner has been held in one place for ten seconds");
+    }
 }
 
 void Playtest::Linger(double seconds) {

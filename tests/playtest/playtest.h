@@ -62,6 +62,8 @@ private:
     void SetRemoteValues() const;
     void OnStateChanged(GameState oldState, GameState newState);
     void NoteProgress() { lastProgress = playableSeconds; }
+    /// Fails when the runner stays in one place on her road.
+    void WatchTheRunner();
     void DigestFrame();
     void TakeShot();
     [[noreturn]] void Fail(std::string_view what) const;
@@ -81,6 +83,8 @@ private:
     std::vector<GameState> states;
     std::uint64_t hash;
     double lastProgress = 0;
+    engine::Vec3 heldAt;
+    double heldSince = 0;
     /// Of stepped time, as much as the game may move: a frame moves it at most by the longest frame.
     double playableSeconds = 0;
     double nextShot = 0;

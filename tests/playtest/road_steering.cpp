@@ -150,15 +150,23 @@ float RoadSteering::ChooseOffset(const PlayerManager& runner) const {
     Grid grid(controller.Data(), body);
     for (; stage != stages.end() && start < body.far + kRows; start += (*stage++)->RoadSpline().Length()) {
         for (const auto& collider : (*stage)->Owner().AllBelow<engine::Collider>()) {
-            const float worth = IsTouchable(collider) ? WorthOf(*collider) : 0;
+            const float worth = IsTouchable(collider) ? WorthFor(*collider) : 0;
             if (worth == 0) continue;
-            grid.Add(PatchOf(*collider, (*stage)->RoadSpline(), start), skill == Skill::careless ? -worth : worth,
-                     IsMachine(*collider));
+            grid.Add(PatchOf(*collider, (*stage)->RoadSpline(), start), worth, IsMachine(*collider));
         }
     }
     const int lane = grid.LaneAt(glm::dot(position - here.position, here.right));
     return grid.OffsetOf(
         grid.BestLane(lane, std::max(1, engine::CeilToInt(controller.ForwardSpeed() * kSecondsOfLead))));
+}
+
+float RoadSteering::WorthFor(const engine::Collider& thing) const {
+    const float worth = WorthOf(thing);
+    return skill == Skill::careless && !bumped.contains(&thing) ? -worth : worth;
+}
+
+void RoadSteering::Bumped(const std::vector<engine::Ref<engine::Collider>>& colliders) {
+    for (const auto& collider : colliders) bumped.insert(collider.Get());
 }
 
 void RoadSteering::Act(Finger& finger, const PlayerManager& runner) {

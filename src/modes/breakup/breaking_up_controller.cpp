@@ -148,8 +148,8 @@ void BreakingUpController::Win() {
     isActive = false;
     _breakingUpManager->Win();
 
-    // The catch is the chase's payoff: the camera leaves her line for his, so that it happens big and in the middle.
-    GameManager::Instance().Cameras().SetBrakingUpGameplayCamera(followTarget->Character());
+    // The catch is the chase's payoff: it is seen from beside the two, big and in the middle.
+    _breakingUpManager->ShowCatch();
     const engine::Vec3 landing = engine::Flat(followTarget->Character().Position() + Owner().Forward());
     player->SetForward(engine::Flat(landing - player->Position()));
     engine::Tweens::Jump(player, landing, kPounceHeight, 1, kPounceTime)

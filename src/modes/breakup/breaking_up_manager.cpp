@@ -1,12 +1,22 @@
 #include "modes/breakup/breaking_up_manager.h"
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"
 #include "modes/breakup/red_woman_controller.h"
 
 namespace MiniGames::BreakingUp {
 
+namespace {
+
+/// The active camera's: raised last, it is shown, and the next camera to be activated, the map's, takes over.
+constexpr int kCatchPriority = 10;
+
+}  // namespace
+
 void BreakingUpManager::Describe(engine::Fields<BreakingUpManager>& fields) {
-    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController);
+    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController, catchCamera);
 }
 
 void BreakingUpManager::Initialize(SplineControllerBase::Stages& stages) {
@@ -18,6 +28,18 @@ void BreakingUpManager::Initialize(SplineControllerBase::Stages& stages) {
 void BreakingUpManager::StartMiniGame() {
     runnerFromWedding->StartRun();
     redWomanController->Disable();
+}
+
+void BreakingUpManager::ShowCatch() {
+    if (!catchCamera) return;
+    engine::Transform& groom = runnerFromWedding->Character();
+    // A cut: a blend would swing the picture across the sea on its way.
+    if (const engine::Camera* main = engine::Camera::Main()) {
+        if (auto* rig = main->Owner().Find<engine::CameraRig>()) rig->blendTime = 0;
+    }
+    catchCamera->SetFollow(&groom);
+    catchCamera->SetLookAt(&groom);
+    catchCamera->SetPriority(kCatchPriority);
 }
 
 }  // namespace MiniGames::BreakingUp

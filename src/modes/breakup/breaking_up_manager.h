@@ -2,6 +2,10 @@
 
 #include "modes/breakup/run_from_wedding_controller.h"
 
+namespace engine {
+class VirtualCamera;
+}
+
 class RedWomanController;
 
 namespace MiniGames::BreakingUp {
@@ -20,10 +24,13 @@ public:
     void Lose() { Lost.Raise(); }
 
     RunFromWeddingController& Groom() const { return *runnerFromWedding; }
+    /// Cuts to the catch, seen from beside the two, so that neither stands in front of the other.
+    void ShowCatch();
 
 private:
     engine::Ref<RunFromWeddingController> runnerFromWedding;
     engine::Ref<RedWomanController> redWomanController;
+    engine::Ref<engine::VirtualCamera> catchCamera;
 };
 
 }  // namespace MiniGames::BreakingUp
