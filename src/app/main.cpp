@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 
 #include "app/command_line.h"
 #include "app/run.h"
@@ -30,8 +31,10 @@ int Play(int argc, char** argv) {
     desktop::WindowHost window(options.screenSize);
     const auto run = app::AssembleRun(window.AsHost(), options);
     if (options.checkContent) return EXIT_SUCCESS;
+    // The scene is built while the window opens, which shares nothing with it.
+    auto starting = std::async(std::launch::async, [&] { run->Start(scene); });
     window.Open("Pellory");
-    run->Start(scene);
+    starting.get();
     window.Run(*run);
     return EXIT_SUCCESS;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/flat/in_parallel.h"
 #include "engine/render/material.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
@@ -183,9 +184,27 @@ void FlatBatch::AddText(std::string_view text, const TextStyle& style, const Mat
 }
 
 void FlatBatch::AddCanvases(const engine::UiDrawList& list) {
+    Prepare(list);
     for (const engine::UiDrawList::Run& run : list.Runs()) {
         std::visit([&](const auto& particular) { AddRun(list, particular); }, run);
     }
+    sprites.DropPrepared();
+    fonts.DropPrepared();
+}
+
+void FlatBatch::Prepare(const engine::UiDrawList& list) {
+    std::vector<std::pair<const engine::Sprite*, float>> wanted;
+    std::vector<std::function<void()>> jobs;
+    for (const engine::UiDrawList::Run& run : list.Runs()) {
+        if (const auto* triangles = std::get_if<engine::UiTriangles>(&run); triangles && triangles->sprite) {
+            const std::span corners = list.Vertices().subspan(triangles->firstVertex, triangles->vertexCount);
+            wanted.emplace_back(triangles->sprite, ZoomOf(*triangles->sprite, corners));
+        } else if (const auto* text = std::get_if<engine::UiTextRun>(&run)) {
+            fonts.Prepare(text->text->text, text->text->bold, jobs);
+        }
+    }
+    sprites.Prepare(wanted, jobs);
+    InParallel(jobs);
 }
 
 void FlatBatch::UseTexture(GLuint wanted) {

@@ -48,6 +48,8 @@ private:
         engine::Vec2 effectUv;
     };
 
+    /// Draws, on all cores at once, the pictures and letters that the list is to draw first.
+    void Prepare(const engine::UiDrawList& list);
     void UseTexture(GLuint wanted);
     void AddCorners(const AtlasRegion& region, const engine::Mat4& matrix, const engine::Rect& rect,
                     Picture::Pixel color, float edge);
