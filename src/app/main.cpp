@@ -31,10 +31,11 @@ int Play(int argc, char** argv) {
     desktop::WindowHost window(options.screenSize);
     const auto run = app::AssembleRun(window.AsHost(), options);
     if (options.checkContent) return EXIT_SUCCESS;
-    // The scene is built while the window opens, which shares nothing with it.
-    auto starting = std::async(std::launch::async, [&] { run->Start(scene); });
+    // The scene's content is read while the window opens, which shares nothing with it.
+    auto reading = std::async(std::launch::async, [&] { run->ReadScene(scene); });
     window.Open("Pellory");
-    starting.get();
+    reading.get();
+    run->Start(scene);
     window.Run(*run);
     return EXIT_SUCCESS;
 }

@@ -58,6 +58,7 @@ void WindowHost::Open(const char* title) {
     window = std::make_unique<Window>(title, firstSize);
     SDL_SetWindowMinimumSize(window->context.Window(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    FitPlayArea();
 }
 
 void WindowHost::Run(engine::Engine& engine) {
