@@ -33,7 +33,7 @@ int TrianglesAgainstTheirNormals(const Mesh& mesh) {
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto at = [&](int corner) { return mesh.vertices[mesh.indices[i + corner]]; };
         const Vec3 facing = glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
-        count += !(glm::dot(facing, at(0).normal + at(1).normal + at(2).normal) > 0);
+        count += !(glm::dot(facing, Vec3(at(0).normal) + Vec3(at(1).normal) + Vec3(at(2).normal)) > 0);
     }
     return count;
 }
