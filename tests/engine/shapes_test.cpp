@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <glm/gtx/component_wise.hpp>
+#include <glm/gtx/string_cast.hpp>
+#include <random>
+
 #include "engine/content/content_value.h"
 #include "engine/render/renderer.h"
 #include "tests/support/test_run.h"
@@ -91,6 +95,22 @@ TEST_F(Shapes, AMeshKeepsEachColourToTheNearestByteAndAClearColourStaysPainted) 
     EXPECT_EQ(clear.vertices[0].color, kWhite.WithAlpha(0));
 
     EXPECT_EQ(VertexColor(Color{2, -1, 0.5f, 1}).ToColor(), (Color{1, 0, 128.0f / 255, 1}));
+}
+
+TEST(PackedNormal, KeepsAxesExactlyAndAnyDirectionWithinATenthOfADegree) {
+    for (const Vec3& axis : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
+        EXPECT_EQ(Vec3(PackedNormal(axis)), axis);
+    EXPECT_EQ(Vec3(PackedNormal()), kUp);
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> component(-1, 1);
+    for (int i = 0; i < 1000; ++i) {
+        const Vec3 normal = glm::normalize(Vec3(component(random), component(random), component(random)));
+        const Vec3 kept = PackedNormal(normal);
+        EXPECT_LE(glm::compMax(glm::abs(kept - normal)), 0.5f / 511) << glm::to_string(normal);
+        EXPECT_GT(glm::dot(glm::normalize(kept), normal), std::cos(glm::radians(0.1f))) << glm::to_string(normal);
+    }
+    EXPECT_EQ(Vec3(PackedNormal(Vec3(3, -2, 0))), Vec3(1, -1, 0)) << "beyond a unit it is clamped";
 }
 
 TEST_F(Shapes, ASecondShapeOfAnotherSizeMatchesVertexForVertex) {
