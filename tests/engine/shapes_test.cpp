@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <glm/gtx/component_wise.hpp>
 #include <glm/gtx/string_cast.hpp>
 #include <random>
 
@@ -107,7 +106,7 @@ TEST(PackedNormal, KeepsAxesExactlyAndAnyDirectionWithinATenthOfADegree) {
     for (int i = 0; i < 1000; ++i) {
         const Vec3 normal = glm::normalize(Vec3(component(random), component(random), component(random)));
         const Vec3 kept = PackedNormal(normal);
-        EXPECT_LE(glm::compMax(glm::abs(kept - normal)), 0.5f / 511) << glm::to_string(normal);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(kept - normal), Vec3(0.5f / 511)))) << glm::to_string(normal);
         EXPECT_GT(glm::dot(glm::normalize(kept), normal), std::cos(glm::radians(0.1f))) << glm::to_string(normal);
     }
     EXPECT_EQ(Vec3(PackedNormal(Vec3(3, -2, 0))), Vec3(1, -1, 0)) << "beyond a unit it is clamped";

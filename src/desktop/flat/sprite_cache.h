@@ -43,8 +43,8 @@ private:
     };
 
     struct Prepared {
-        const engine::Sprite* sprite;
-        float zoom;
+        const engine::Sprite* sprite = nullptr;
+        float zoom = 0;
         std::optional<Picture> picture;  ///< None when it could not be drawn.
     };
 
