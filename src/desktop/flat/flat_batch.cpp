@@ -125,8 +125,7 @@ TextStyle StyleOf(const engine::UiTextRun& run) {
 
 FlatBatch::FlatBatch()
     : plainProgram(kVertexShader, kPlainShader,
-                   fmt::format("#define FIELD_PER_UV {:f}", kFieldPerTexel * Atlas::kPageSide)),
-      effectProgram(kVertexShader, kEffectShader) {
+                   fmt::format("#define FIELD_PER_UV {:f}", kFieldPerTexel * Atlas::kPageSide)) {
     vertexArray.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, buffer.Id());
     gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -259,15 +258,17 @@ void FlatBatch::DrawWithEffects(const engine::UiTriangles& run) {
     const engine::MaterialProperties& properties = run.material ? *run.material : none;
     const engine::ShineBand shine = run.shine.value_or(engine::ShineBand{.brightness = 0});
 
-    effectProgram.Use();
-    effectProgram.Set("progress", properties.GetFloat("_Progress", kBeyondTheTop));
-    effectProgram.Set("spriteRect", properties.GetVector("_SpriteRect", {0, 0, 1, 1}));
-    effectProgram.Set("silhouette", properties.GetColor("_EmptyColor", kSilhouette));
-    effectProgram.Set("backColor", properties.GetColor("_BackColor"));
-    effectProgram.Set("foreColor", properties.GetColor("_ForeColor"));
-    effectProgram.Set("foreBand", properties.GetVector("_ForeColorProperties"));
-    effectProgram.Set("shine", Vec4(shine.position, shine.width, shine.brightness, shine.slant));
-    Draw(effectProgram);
+    if (!effectProgram) effectProgram.emplace(kVertexShader, kEffectShader);  // Few screens have effects.
+    const gl::Program& program = *effectProgram;
+    program.Use();
+    program.Set("progress", properties.GetFloat("_Progress", kBeyondTheTop));
+    program.Set("spriteRect", properties.GetVector("_SpriteRect", {0, 0, 1, 1}));
+    program.Set("silhouette", properties.GetColor("_EmptyColor", kSilhouette));
+    program.Set("backColor", properties.GetColor("_BackColor"));
+    program.Set("foreColor", properties.GetColor("_ForeColor"));
+    program.Set("foreBand", properties.GetVector("_ForeColorProperties"));
+    program.Set("shine", Vec4(shine.position, shine.width, shine.brightness, shine.slant));
+    Draw(program);
 }
 
 void FlatBatch::Draw(const gl::Program& program) {

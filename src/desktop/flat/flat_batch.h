@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "desktop/draw_stats.h"
@@ -65,7 +66,7 @@ private:
     TextLayout layout{fonts};
 
     gl::Program plainProgram;
-    gl::Program effectProgram;
+    std::optional<gl::Program> effectProgram;
     gl::VertexArray vertexArray;
     gl::Buffer buffer;
 
