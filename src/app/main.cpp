@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 
 #include "app/command_line.h"
 #include "app/run.h"
@@ -30,7 +31,10 @@ int Play(int argc, char** argv) {
     desktop::WindowHost window(options.screenSize);
     const auto run = app::AssembleRun(window.AsHost(), options);
     if (options.checkContent) return EXIT_SUCCESS;
+    // The scene's content is read while the window opens, which shares nothing with it.
+    auto reading = std::async(std::launch::async, [&] { run->ReadScene(scene); });
     window.Open("Pellory");
+    reading.get();
     run->Start(scene);
     window.Run(*run);
     return EXIT_SUCCESS;

@@ -45,7 +45,24 @@ void Painter::WarmUp(glm::ivec2 size) {
 
 const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
     DrawWorld(size);
+    DrawScreens(size);
+    return *picture;
+}
 
+bool Painter::PaintOver(glm::ivec2 corner, glm::ivec2 size) {
+    if (!engine::IsWorldHidden()) return false;
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    stats = {};
+    DrawScreens(size);
+    return true;
+}
+
+void Painter::DrawScreens(glm::ivec2 size) {
     // Sprites and glyphs bring their own smooth edges.
     glDisable(GL_DEPTH_TEST);
     screens.CollectScreen();
@@ -53,7 +70,6 @@ const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
     flat.AddCanvases(screens);
     flat.Flush();
     stats += flat.TakeStats();
-    return *picture;
 }
 
 }  // namespace desktop

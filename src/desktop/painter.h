@@ -15,6 +15,10 @@ class Painter {
 public:
     /// The picture is left bound, and holds until the next call.
     const gl::RenderTarget& Paint(glm::ivec2 size);
+    /// When a screen hides the world, draws the play area straight into the bound framebuffer at `corner`, as Paint
+    /// would, without a picture of its own: on a driver without a GPU, copying one is a shader to compile. False, with
+    /// nothing drawn, when the world shows.
+    bool PaintOver(glm::ivec2 corner, glm::ivec2 size);
     /// Takes a moment to compile the world's shaders, so that no frame of a run has to. It is for the time when the
     /// loading screen is on show, and leaves the picture as it is.
     void WarmUp(glm::ivec2 size);
@@ -25,6 +29,7 @@ private:
     void BindWorldTarget(glm::ivec2 size);
     /// Into the picture, which is left bound.
     void DrawWorld(glm::ivec2 size);
+    void DrawScreens(glm::ivec2 size);
 
     FlatBatch flat;
     WorldRenderer world{flat};

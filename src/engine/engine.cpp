@@ -109,6 +109,10 @@ void Engine::Start(std::optional<int> sceneIndex) {
     FrameClock::Start(host.clock.Seconds());
 }
 
+void Engine::ReadScene(int sceneIndex) {
+    SceneTemplate(sceneIndex);
+}
+
 void Engine::RunFrame() {
     SceneGraph& scene = SceneGraph::Current();
     RoutineScheduler& routines = RoutineScheduler::Current();

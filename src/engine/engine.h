@@ -33,6 +33,9 @@ public:
     /// Opens the data folder, and runs the load-time hooks around loading the scene. Without an index the scene is
     /// empty.
     void Start(std::optional<int> sceneIndex);
+    /// Reads what Start will need of a scene's content, and touches nothing else: it may run on another thread while
+    /// the host gets ready, if nothing uses the engine meanwhile. Throws ContentError.
+    void ReadScene(int sceneIndex);
     void RunFrame();
 
     void SetPaused(bool paused);

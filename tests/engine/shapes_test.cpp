@@ -3,6 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include <glm/gtx/string_cast.hpp>
+#include <random>
+
 #include "engine/content/content_value.h"
 #include "engine/render/renderer.h"
 #include "tests/support/test_run.h"
@@ -36,7 +39,7 @@ int TrianglesAgainstTheirNormals(const Mesh& mesh) {
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto at = [&](int corner) { return mesh.vertices[mesh.indices[i + corner]]; };
         const Vec3 facing = glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
-        count += !(glm::dot(facing, at(0).normal + at(1).normal + at(2).normal) > 0);
+        count += !(glm::dot(facing, Vec3(at(0).normal) + Vec3(at(1).normal) + Vec3(at(2).normal)) > 0);
     }
     return count;
 }
@@ -94,6 +97,22 @@ TEST_F(Shapes, AMeshKeepsEachColourToTheNearestByteAndAClearColourStaysPainted) 
     EXPECT_EQ(clear.vertices[0].color, kWhite.WithAlpha(0));
 
     EXPECT_EQ(VertexColor(Color{2, -1, 0.5f, 1}).ToColor(), (Color{1, 0, 128.0f / 255, 1}));
+}
+
+TEST(PackedNormal, KeepsAxesExactlyAndAnyDirectionWithinATenthOfADegree) {
+    for (const Vec3& axis : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
+        EXPECT_EQ(Vec3(PackedNormal(axis)), axis);
+    EXPECT_EQ(Vec3(PackedNormal()), kUp);
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> component(-1, 1);
+    for (int i = 0; i < 1000; ++i) {
+        const Vec3 normal = glm::normalize(Vec3(component(random), component(random), component(random)));
+        const Vec3 kept = PackedNormal(normal);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(kept - normal), Vec3(0.5f / 511)))) << glm::to_string(normal);
+        EXPECT_GT(glm::dot(glm::normalize(kept), normal), std::cos(glm::radians(0.1f))) << glm::to_string(normal);
+    }
+    EXPECT_EQ(Vec3(PackedNormal(Vec3(3, -2, 0))), Vec3(1, -1, 0)) << "beyond a unit it is clamped";
 }
 
 TEST_F(Shapes, ASecondShapeOfAnotherSizeMatchesVertexForVertex) {

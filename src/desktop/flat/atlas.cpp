@@ -39,6 +39,10 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 cell) {
         if (suitsHeight && shelf.free.x + cell.x <= kPageSide) return shelf;
     }
     if (filledHeight + cell.y > kPageSide) {
+        // A page costs far more than the height that a taller shelf leaves unused.
+        for (Shelf& shelf : shelves) {
+            if (shelf.height >= cell.y && shelf.free.x + cell.x <= kPageSide) return shelf;
+        }
         pages.emplace_back(glm::ivec2(kPageSide), GL_RGBA8, kLevels);
         filledHeight = 0;
     }

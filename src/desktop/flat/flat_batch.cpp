@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/flat/in_parallel.h"
 #include "engine/render/material.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
@@ -124,8 +125,7 @@ TextStyle StyleOf(const engine::UiTextRun& run) {
 
 FlatBatch::FlatBatch()
     : plainProgram(kVertexShader, kPlainShader,
-                   fmt::format("#define FIELD_PER_UV {:f}", kFieldPerTexel * Atlas::kPageSide)),
-      effectProgram(kVertexShader, kEffectShader) {
+                   fmt::format("#define FIELD_PER_UV {:f}", kFieldPerTexel * Atlas::kPageSide)) {
     vertexArray.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, buffer.Id());
     gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -183,9 +183,27 @@ void FlatBatch::AddText(std::string_view text, const TextStyle& style, const Mat
 }
 
 void FlatBatch::AddCanvases(const engine::UiDrawList& list) {
+    Prepare(list);
     for (const engine::UiDrawList::Run& run : list.Runs()) {
         std::visit([&](const auto& particular) { AddRun(list, particular); }, run);
     }
+    sprites.DropPrepared();
+    fonts.DropPrepared();
+}
+
+void FlatBatch::Prepare(const engine::UiDrawList& list) {
+    std::vector<std::pair<const engine::Sprite*, float>> wanted;
+    std::vector<std::function<void()>> jobs;
+    for (const engine::UiDrawList::Run& run : list.Runs()) {
+        if (const auto* triangles = std::get_if<engine::UiTriangles>(&run); triangles && triangles->sprite) {
+            const std::span corners = list.Vertices().subspan(triangles->firstVertex, triangles->vertexCount);
+            wanted.emplace_back(triangles->sprite, ZoomOf(*triangles->sprite, corners));
+        } else if (const auto* text = std::get_if<engine::UiTextRun>(&run)) {
+            fonts.Prepare(text->text->text, text->text->bold, jobs);
+        }
+    }
+    sprites.Prepare(wanted, jobs);
+    InParallel(jobs);
 }
 
 void FlatBatch::UseTexture(GLuint wanted) {
@@ -240,15 +258,17 @@ void FlatBatch::DrawWithEffects(const engine::UiTriangles& run) {
     const engine::MaterialProperties& properties = run.material ? *run.material : none;
     const engine::ShineBand shine = run.shine.value_or(engine::ShineBand{.brightness = 0});
 
-    effectProgram.Use();
-    effectProgram.Set("progress", properties.GetFloat("_Progress", kBeyondTheTop));
-    effectProgram.Set("spriteRect", properties.GetVector("_SpriteRect", {0, 0, 1, 1}));
-    effectProgram.Set("silhouette", properties.GetColor("_EmptyColor", kSilhouette));
-    effectProgram.Set("backColor", properties.GetColor("_BackColor"));
-    effectProgram.Set("foreColor", properties.GetColor("_ForeColor"));
-    effectProgram.Set("foreBand", properties.GetVector("_ForeColorProperties"));
-    effectProgram.Set("shine", Vec4(shine.position, shine.width, shine.brightness, shine.slant));
-    Draw(effectProgram);
+    if (!effectProgram) effectProgram.emplace(kVertexShader, kEffectShader);  // Few screens have effects.
+    const gl::Program& program = *effectProgram;
+    program.Use();
+    program.Set("progress", properties.GetFloat("_Progress", kBeyondTheTop));
+    program.Set("spriteRect", properties.GetVector("_SpriteRect", {0, 0, 1, 1}));
+    program.Set("silhouette", properties.GetColor("_EmptyColor", kSilhouette));
+    program.Set("backColor", properties.GetColor("_BackColor"));
+    program.Set("foreColor", properties.GetColor("_ForeColor"));
+    program.Set("foreBand", properties.GetVector("_ForeColorProperties"));
+    program.Set("shine", Vec4(shine.position, shine.width, shine.brightness, shine.slant));
+    Draw(program);
 }
 
 void FlatBatch::Draw(const gl::Program& program) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "desktop/draw_stats.h"
@@ -48,6 +49,8 @@ private:
         engine::Vec2 effectUv;
     };
 
+    /// Draws, on all cores at once, the pictures and letters that the list is to draw first.
+    void Prepare(const engine::UiDrawList& list);
     void UseTexture(GLuint wanted);
     void AddCorners(const AtlasRegion& region, const engine::Mat4& matrix, const engine::Rect& rect,
                     Picture::Pixel color, float edge);
@@ -63,7 +66,7 @@ private:
     TextLayout layout{fonts};
 
     gl::Program plainProgram;
-    gl::Program effectProgram;
+    std::optional<gl::Program> effectProgram;
     gl::VertexArray vertexArray;
     gl::Buffer buffer;
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace desktop {
 
@@ -69,6 +70,22 @@ private:
 
 }  // namespace
 
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return U'?';
+
+    char32_t code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return U'?';
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return code;
+}
+
 Fonts::Library::Library() {
     if (TTF_Init() != 0) sdl::Fail("Cannot start the font library");
 }
@@ -87,7 +104,10 @@ const Glyph& Fonts::GlyphOf(char32_t character, bool bold) {
     Face& face = bold ? boldFace : mediumFace;
     const auto [entry, isNew] = face.glyphs.try_emplace(character);
     if (isNew && !IsInvisible(character)) {
-        if (TTF_GlyphIsProvided32(face.font.get(), character)) {
+        if (const auto drawn = face.prepared.find(character); drawn != face.prepared.end()) {
+            entry->second = Finish(drawn->second);
+            face.prepared.erase(drawn);
+        } else if (TTF_GlyphIsProvided32(face.font.get(), character)) {
             entry->second = MakeLetter(face.font.get(), character);
         } else if (TTF_GlyphIsProvided32(emojiFont.get(), character)) {
             entry->second = MakeEmoji(character);
@@ -112,30 +132,65 @@ Picture Fonts::DrawEmoji(const std::string& emoji) const {
     return square;
 }
 
-Glyph Fonts::MakeLetter(TTF_Font* font, char32_t character) {
+void Fonts::Prepare(std::string_view text, bool bold, std::vector<std::function<void()>>& jobs) {
+    Face& face = bold ? boldFace : mediumFace;
+    while (!text.empty()) {
+        const char32_t character = TakeCharacter(text);
+        if (IsInvisible(character) || face.glyphs.contains(character) || face.prepared.contains(character) ||
+            !TTF_GlyphIsProvided32(face.font.get(), character)) {
+            continue;
+        }
+        DrawnLetter& drawn = face.prepared.emplace(character, DrawLetter(face.font.get(), character)).first->second;
+        // The map holds each letter in a place of its own, which stays while the jobs run.
+        if (drawn.letter.Size().x > 0) jobs.emplace_back([&drawn] { drawn.field = FieldOf(drawn); });
+    }
+}
+
+void Fonts::DropPrepared() {
+    mediumFace.prepared.clear();
+    boldFace.prepared.clear();
+}
+
+Fonts::DrawnLetter Fonts::DrawLetter(TTF_Font* font, char32_t character) {
     glm::ivec2 min, max;
     int advance = 0;
     TTF_GlyphMetrics32(font, character, &min.x, &max.x, &min.y, &max.y, &advance);
-    Glyph glyph{.advance = advance / float{kDrawnSize}};
-    if (min.x == max.x || min.y == max.y) return glyph;
+    DrawnLetter drawn{.glyph = {.advance = advance / float{kDrawnSize}}, .letter = Picture()};
+    if (min.x == max.x || min.y == max.y) return drawn;
 
-    const Picture letter = Picture::FromSurface(TTF_RenderGlyph32_Blended(font, character, kInk));
-    const glm::ivec2 pen(std::max(0, -min.x), letter.Size().y - std::max(TTF_FontAscent(font), max.y));
+    drawn.letter = Picture::FromSurface(TTF_RenderGlyph32_Blended(font, character, kInk));
+    const glm::ivec2 pen(std::max(0, -min.x), drawn.letter.Size().y - std::max(TTF_FontAscent(font), max.y));
     const glm::ivec2 corner = min - kReachTexels * kOversampling;
-    const Outline outline(letter);
-    Picture field((max - min) / kOversampling + 2 * kReachTexels + 1);
+    drawn.corner = pen + corner;
+    drawn.fieldSize = (max - min) / kOversampling + 2 * kReachTexels + 1;
+    const engine::Vec2 from = engine::Vec2(corner) / float{kDrawnSize};
+    const engine::Vec2 size = engine::Vec2(drawn.fieldSize) / float{kGlyphTexels};
+    drawn.glyph.box = {from.x, from.y, size.x, size.y};
+    return drawn;
+}
+
+Picture Fonts::FieldOf(const DrawnLetter& drawn) {
+    const Outline outline(drawn.letter);
+    Picture field(drawn.fieldSize);
     for (int y = 0; y < field.Size().y; ++y) {
         for (int x = 0; x < field.Size().x; ++x) {
-            const glm::ivec2 pixel = pen + corner + glm::ivec2(x, y) * kOversampling + kOversampling / 2;
+            const glm::ivec2 pixel = drawn.corner + glm::ivec2(x, y) * kOversampling + kOversampling / 2;
             field.At(x, y) = engine::Vec4(outline.FieldAt(pixel) * 255 + 0.5f);
         }
     }
+    return field;
+}
 
-    const engine::Vec2 from = engine::Vec2(corner) / float{kDrawnSize};
-    const engine::Vec2 size = engine::Vec2(field.Size()) / float{kGlyphTexels};
-    glyph.box = {from.x, from.y, size.x, size.y};
-    glyph.region = atlas.Add(field);
-    return glyph;
+Glyph Fonts::MakeLetter(TTF_Font* font, char32_t character) {
+    DrawnLetter drawn = DrawLetter(font, character);
+    return Finish(drawn);
+}
+
+Glyph Fonts::Finish(DrawnLetter& drawn) {
+    if (drawn.letter.Size().x == 0) return drawn.glyph;
+    if (!drawn.field) drawn.field = FieldOf(drawn);
+    drawn.glyph.region = atlas.Add(*drawn.field);
+    return drawn.glyph;
 }
 
 Glyph Fonts::MakeEmoji(char32_t character) {

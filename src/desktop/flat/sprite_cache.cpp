@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/core/log.h"
@@ -71,19 +72,49 @@ SpriteCache::SpriteCache(Atlas& spriteAtlas, const Fonts& emojiFonts)
       dot(atlas.Add(SoftDot())),
       whiteTexture(RepeatingTexture(White())) {}
 
+float SpriteCache::ZoomToDraw(const engine::Sprite& sprite, float zoom, float wanted) {
+    const float largest = Atlas::kLargestSide / LongerSide(sprite);
+    constexpr float kSideAlwaysAfforded = 384;
+    const float least = std::min(1.0f, kSideAlwaysAfforded / LongerSide(sprite));
+    const float needed = std::min(sprite.IsEmoji() ? 1 : std::max(least, wanted), largest);
+    if (zoom >= needed) return zoom;
+    // Doubling bounds what a sprite that keeps growing leaves behind in the atlas.
+    return engine::Clamp(2 * zoom, needed, largest);
+}
+
 const AtlasRegion& SpriteCache::Region(const engine::Sprite* sprite, float zoom) {
     if (!sprite) return white;
     Entry& entry = regions[sprite->name];
-    const float largest = Atlas::kLargestSide / LongerSide(*sprite);
-    constexpr float kSideAlwaysAfforded = 384;
-    const float least = std::min(1.0f, kSideAlwaysAfforded / LongerSide(*sprite));
-    const float needed = std::min(sprite->IsEmoji() ? 1 : std::max(least, zoom), largest);
-    if (entry.zoom < needed) {
-        // Doubling bounds what a sprite that keeps growing leaves behind in the atlas.
-        const float drawn = engine::Clamp(2 * entry.zoom, needed, largest);
+    if (const float drawn = ZoomToDraw(*sprite, entry.zoom, zoom); drawn > entry.zoom) {
         entry = {atlas.Add(Draw(*sprite, drawn)), drawn};
     }
     return entry.region;
+}
+
+void SpriteCache::Prepare(std::span<const std::pair<const engine::Sprite*, float>> wanted,
+                          std::vector<std::function<void()>>& jobs) {
+    const std::size_t first = prepared.size();
+    std::unordered_map<std::string_view, float> zooms;
+    for (const auto& [sprite, zoom] : wanted) {
+        if (!sprite || sprite->IsEmoji()) continue;
+        const auto [known, isNew] = zooms.try_emplace(sprite->name);
+        if (isNew) {
+            const auto entry = regions.find(sprite->name);
+            known->second = entry == regions.end() ? 0 : entry->second.zoom;
+        }
+        const float drawn = ZoomToDraw(*sprite, known->second, zoom);
+        if (drawn > known->second) prepared.push_back({sprite, known->second = drawn, std::nullopt});
+    }
+    // Each job keeps a pointer into the list, which grows no more until the jobs have run.
+    for (Prepared& picture : std::span(prepared).subspan(first)) {
+        jobs.emplace_back([&picture] {
+            try {
+                picture.picture = DrawSvg(*picture.sprite, picture.zoom);
+            } catch (const std::exception&) {
+                // Drawn again when it is asked for, which tells what went wrong.
+            }
+        });
+    }
 }
 
 const gl::Texture& SpriteCache::Texture(const engine::Sprite* sprite) {
@@ -94,18 +125,26 @@ const gl::Texture& SpriteCache::Texture(const engine::Sprite* sprite) {
     return textures.emplace(sprite->name, RepeatingTexture(Draw(*sprite, side / LongerSide(*sprite)))).first->second;
 }
 
-Picture SpriteCache::Draw(const engine::Sprite& sprite, float zoom) const {
+Picture SpriteCache::DrawSvg(const engine::Sprite& sprite, float zoom) {
+    const glm::ivec2 size = glm::max(glm::round(sprite.size * zoom), 1.0f);
+    const auto source = sdl::Own<SDL_RWops>(
+        SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size())),
+        [](SDL_RWops* opened) { SDL_RWclose(opened); }, "Cannot read it");
+    return Picture::FromSurface(IMG_LoadSizedSVG_RW(source.get(), size.x, size.y));
+}
+
+Picture SpriteCache::Draw(const engine::Sprite& sprite, float zoom) {
+    const auto ready = std::ranges::find_if(prepared, [&](const Prepared& picture) {
+        return picture.sprite == &sprite && picture.zoom == zoom && picture.picture;
+    });
+    if (ready != prepared.end()) return *std::exchange(ready->picture, std::nullopt);
     try {
         if (sprite.IsEmoji()) {
             Picture emoji = fonts.DrawEmoji(sprite.emoji);
             while (emoji.Size().x > Atlas::kLargestSide) emoji = emoji.Halved();
             return emoji;
         }
-        const glm::ivec2 size = glm::max(glm::round(sprite.size * zoom), 1.0f);
-        const auto source = sdl::Own<SDL_RWops>(
-            SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size())),
-            [](SDL_RWops* opened) { SDL_RWclose(opened); }, "Cannot read it");
-        return Picture::FromSurface(IMG_LoadSizedSVG_RW(source.get(), size.x, size.y));
+        return DrawSvg(sprite, zoom);
     } catch (const std::runtime_error& error) {
         engine::Log::Error("{}: {}", sprite.name, error.what());
         return Picture({1, 1});

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/flat/fonts.h"
 
@@ -25,13 +29,31 @@ public:
     /// A texture of its own that repeats, for a surface; plain white for null.
     const gl::Texture& Texture(const engine::Sprite* sprite);
 
+    /// Adds jobs that draw, each on any thread, the pictures that asking for these regions in this order would draw
+    /// here; asking for them then takes those. Emoji are left for then.
+    void Prepare(std::span<const std::pair<const engine::Sprite*, float>> wanted,
+                 std::vector<std::function<void()>>& jobs);
+    /// Forgets what was prepared and not asked for.
+    void DropPrepared() { prepared.clear(); }
+
 private:
     struct Entry {
         AtlasRegion region;
         float zoom = 0;
     };
 
-    Picture Draw(const engine::Sprite& sprite, float zoom) const;
+    struct Prepared {
+        const engine::Sprite* sprite = nullptr;
+        float zoom = 0;
+        std::optional<Picture> picture;  ///< None when it could not be drawn.
+    };
+
+    /// The zoom at which a sprite that is drawn at `zoom` now is to be drawn again for `wanted`; no more than `zoom`
+    /// when it need not be.
+    static float ZoomToDraw(const engine::Sprite& sprite, float zoom, float wanted);
+    /// Throws.
+    static Picture DrawSvg(const engine::Sprite& sprite, float zoom);
+    Picture Draw(const engine::Sprite& sprite, float zoom);
 
     Atlas& atlas;
     const Fonts& fonts;
@@ -40,6 +62,7 @@ private:
     gl::Texture whiteTexture;
     std::unordered_map<std::string, Entry> regions;
     std::unordered_map<std::string, gl::Texture> textures;
+    std::vector<Prepared> prepared;
 };
 
 }  // namespace desktop

@@ -1,7 +1,6 @@
 #include "desktop/flat/text_layout.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 namespace desktop {
@@ -11,23 +10,6 @@ namespace {
 constexpr float kLineHeight = 1.2f;
 constexpr float kBaseLine = 0.85f;  ///< Below the top of a line that is 1 high, which centres the capitals.
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
-
-/// Takes the first character off the text. A broken sequence gives a question mark.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return U'?';
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return U'?';
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code;
-}
 
 }  // namespace
 

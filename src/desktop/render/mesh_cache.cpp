@@ -29,7 +29,7 @@ MeshCache::Entry::Entry(const engine::Mesh& mesh) {
     indices.Fill(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     vertices.Fill(GL_ARRAY_BUFFER, mesh.vertices);
     gl::SetAttribute(Position, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    gl::SetAttribute(Normal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    gl::SetAttribute(Normal, 4, GL_INT_2_10_10_10_REV, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     gl::SetAttribute(Uv, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     gl::SetAttribute(Color, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
 
@@ -38,7 +38,7 @@ MeshCache::Entry::Entry(const engine::Mesh& mesh) {
     if (!mesh.blendShape.empty()) blendShape.Fill(GL_ARRAY_BUFFER, mesh.blendShape);
     const std::size_t stride = mesh.blendShape.empty() ? sizeof(MeshVertex) : sizeof(BlendVertex);
     gl::SetAttribute(BlendPosition, 3, GL_FLOAT, stride, offsetof(BlendVertex, position));
-    gl::SetAttribute(BlendNormal, 3, GL_FLOAT, stride, offsetof(BlendVertex, normal));
+    gl::SetAttribute(BlendNormal, 4, GL_INT_2_10_10_10_REV, stride, offsetof(BlendVertex, normal));
 
     // Without them the attribute keeps its constant value, zero: nothing is widened.
     if (mesh.thinOffsets.size() == mesh.vertices.size()) {

@@ -74,11 +74,10 @@ void WindowHost::Run(engine::Engine& engine) {
 }
 
 void WindowHost::Draw() {
-    const gl::RenderTarget& picture = window->painter.Paint(playArea.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(kMargins.r, kMargins.g, kMargins.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    picture.CopyTo(0, playArea.Corner());
+    if (!window->painter.PaintOver(playArea.Corner(), playArea.Size())) CopyPicture();
 
     if (engine::Console::IsVisible()) {
         if (!window->console) engine::Guarded(nullptr, [&] { window->console.emplace(window->context, log); });
@@ -88,7 +87,12 @@ void WindowHost::Draw() {
     if (!std::exchange(window->isWarm, true)) {
         engine::Log::Info("The first frame is on screen");
         window->painter.WarmUp(playArea.Size());
+        CopyPicture();  // into the hidden buffer, which the next frame covers
     }
+}
+
+void WindowHost::CopyPicture() {
+    window->painter.Paint(playArea.Size()).CopyTo(0, playArea.Corner());
 }
 
 void WindowHost::FitPlayArea() {

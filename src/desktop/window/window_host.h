@@ -31,6 +31,8 @@ private:
     struct Window;
 
     void Draw() override;
+    /// Paints the play area into a picture, and copies that into the window.
+    void CopyPicture();
     void FitPlayArea();
     void Handle(const SDL_Event& event, engine::Engine& engine);
     void HandleWindowChange(int change, engine::Engine& engine);

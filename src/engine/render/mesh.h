@@ -33,9 +33,41 @@ private:
     }
 };
 
+/// A unit vector as a mesh keeps it: ten bits a component in one word, finer than any shading shows, where floats would
+/// take a third of each vertex. A graphics driver reads it as it stands.
+class PackedNormal {
+public:
+    constexpr PackedNormal() : PackedNormal(kUp) {}
+    constexpr PackedNormal(Vec3 normal)  // NOLINT(google-explicit-constructor): a normal is given where one is kept.
+        : bits(Bits(normal.x) | Bits(normal.y) << kBits | Bits(normal.z) << 2 * kBits) {}
+
+    constexpr operator Vec3() const {  // NOLINT(google-explicit-constructor): it is read as the normal that it keeps.
+        return {Component(0), Component(1), Component(2)};
+    }
+    bool operator==(const PackedNormal&) const = default;
+
+private:
+    static constexpr int kBits = 10;
+    static constexpr int kMost = (1 << (kBits - 1)) - 1;
+    static constexpr std::uint32_t kMask = (1U << kBits) - 1;
+
+    static constexpr std::uint32_t Bits(float component) {
+        // To the nearest step, halves away from 0, after clamping to -1..1.
+        const float scaled = (component <= -1 ? -1 : component >= 1 ? 1 : component) * kMost;
+        const int step = static_cast<int>(scaled < 0 ? scaled - 0.5f : scaled + 0.5f);
+        return static_cast<std::uint32_t>(step) & kMask;
+    }
+    constexpr float Component(int index) const {
+        const auto raw = static_cast<int>(bits >> (index * kBits) & kMask);
+        return static_cast<float>(raw > kMost ? raw - (1 << kBits) : raw) / kMost;
+    }
+
+    std::uint32_t bits;
+};
+
 struct MeshVertex {
     Vec3 position;
-    Vec3 normal = kUp;
+    PackedNormal normal;
     Vec2 uv;  ///< (0, 0) is a picture's lower left corner.
     VertexColor color;
 };
@@ -43,7 +75,7 @@ struct MeshVertex {
 /// A vertex as it stands in the mesh's second shape.
 struct BlendVertex {
     Vec3 position;
-    Vec3 normal = kUp;
+    PackedNormal normal;
 };
 
 /// Triangles, grouped by material slot. For the front of a triangle a, b, c, cross(b - a, c - a) points outwards.
