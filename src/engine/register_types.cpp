@@ -32,7 +32,7 @@ void RegisterTypes(Registry& registry) {
     registry.Add<ProjectSettings, Palette, DeviceSettings>();
     registry.Add<Mesh, Material, MeshRenderer, SpriteRenderer, WorldText, Atmosphere>();
     registry.Add<TweenPlayer, Animator, AnimatorGraph, AnimationClip, SpineLean, ParticleSystem>();
-    registry.Add<Camera, VirtualCamera, CameraRig, NeverCleared, ClearedMark>();
+    registry.Add<Camera, VirtualCamera, CameraRig, NeverCleared>();
     registry.Add<Canvas, CanvasGroup, Box, Layout, Image, Text, ShineSweep, Button, Toggle, Dropdown>();
     registry.Add<Tune, MusicSource>();
     registry.Add<Spline, SplineFollower, SplineMesh>();

@@ -64,8 +64,4 @@ private:
 /// Keeps what is below its object from fading when it stands between a camera and its target.
 class NeverCleared : public Component {};
 
-/// Lets a mark lying on the floor below its object fade with the thing it belongs to, where the floor's own paint
-/// stays whole.
-class ClearedMark : public Component {};
-
 }  // namespace engine

@@ -24,5 +24,6 @@ void ModePlacement::OnCreate() {
 }
 
 void ModePlacement::OnFrame() {
-    Owner().SetLocalPosition(PlaceIn(GameManager::Instance().GetLevelMode()));
+    const engine::Vec3 place = PlaceIn(GameManager::Instance().GetLevelMode());
+    if (Owner().LocalPosition() != place) Owner().SetLocalPosition(place);
 }
