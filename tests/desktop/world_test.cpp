@@ -202,6 +202,14 @@ TEST_F(WorldPicture, WhatTheTargetHasPassedFadesButNotFloorsOrPeople) {
              {"a door behind", R"("at": [0, 0, -3], )" + box("[2, 2, 1]"), 0, false},
              {"a person behind", R"("at": [0, 0, -3], "NeverCleared": {}, )" + box("[2, 2, 1]"), 0, true},
              {"a sprite behind", R"("at": [0, 0, -3], "SpriteRenderer": {"sprite": "flag"})", 0, false},
+             // At z = -3 the floor's middle is 2 / 7 of the half height below the centre.
+             {"paint on the floor behind",
+              R"("at": [0, -2, -3], "turn": [90, 0, 0], "SpriteRenderer": {"sprite": "flag", "size": [2, 2]})", -2.86f,
+              true},
+             {"an item's mark on the floor behind",
+              R"("at": [0, -2, -3], "turn": [90, 0, 0],
+                 "SpriteRenderer": {"sprite": "flag", "size": [2, 2], "paint": false})",
+              -2.86f, false},
              {"a walk overhead", R"("at": [0, 1, -4], )" + box("[2, 0.2, 4]"), 2, false},
              {"a road that comes down", R"("at": [0, -2, 0], "turn": [15, 0, 0], )" + box("[6, 0.2, 12]"), -2, true},
          }) {

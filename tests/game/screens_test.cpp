@@ -12,6 +12,7 @@
 #include "game/screens/congrats_ribbon.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
+#include "game/screens/mode_placement.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/ui_panel.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
@@ -120,6 +121,17 @@ TEST(DeveloperScreen, WipesTheProgressOnlyForAnotherStateAndLoadsTheGame) {
         EXPECT_EQ(engine::Preferences::GetString("ABState"), chosen);
         EXPECT_EQ(PlayerSaveData::GetMoney(), keeps ? 70 : 0);
         EXPECT_EQ(GameManager::Instance().CurrentGameState(), GameState::Loading);
+    }
+}
+
+TEST(Screens, APoolPartyIsCongratulatedHighAboveItsFloatAndTheOtherLevelsLowBelowTheWalker) {
+    for (const LevelMode mode : {LevelMode::Pool, LevelMode::GirlDress, LevelMode::CakeStack}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        GameFixture game({.mode = mode, .stages = "Bare"});
+        game.Play();
+        game.Step();
+        const float y = game.Find<ModePlacement>().Owner().LocalPosition().y;
+        EXPECT_EQ(y > 0, mode == LevelMode::Pool) << y;
     }
 }
 

@@ -61,7 +61,7 @@ float Clearing::Opacity(const FlatRenderer& renderer) const {
     const Object& object = renderer.Owner();
     const float faded = Clamp01(glm::dot(front, Vec4(object.Position(), 1)));
     if (faded == 0) return 1;
-    const bool isPaint = !renderer.faceCamera && std::abs(object.Forward().y) > kLeastLying;
+    const bool isPaint = renderer.paint && !renderer.faceCamera && std::abs(object.Forward().y) > kLeastLying;
     return isPaint || object.FindAbove<NeverCleared>() ? 1 : 1 - faded;
 }
 

@@ -57,7 +57,7 @@ const MaterialProperties* MeshRenderer::FindOverrides(int slot) const {
 }
 
 void FlatRenderer::Describe(Fields<FlatRenderer>& fields) {
-    ENGINE_FIELDS(fields, color, faceCamera, order);
+    ENGINE_FIELDS(fields, color, faceCamera, order, paint);
 }
 
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {

@@ -62,6 +62,8 @@ public:
     Color color;
     bool faceCamera = false;  ///< Ignores the object's rotation.
     int order = 0;            ///< Among flat things at about the same distance, a higher one is drawn on top.
+    /// Lying on the floor, it is the floor's paint and stays whole before the camera; a thing's mark is not.
+    bool paint = true;
 };
 
 /// A picture in the world, centred on its object.

@@ -6,6 +6,7 @@
 #include "game/screens/finish_panels.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
+#include "game/screens/mode_placement.h"
 #include "game/screens/saga_panel.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/ui_manager.h"
@@ -18,7 +19,7 @@
 
 void Game::RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<UIManager, LoadingPanel, MenuPanel, FinishSuccessPanel, FinishFailPanel, SagaPanel>();
-    registry.Add<SettingsPopup, CongratsRibbon, ABSecme>();
+    registry.Add<SettingsPopup, CongratsRibbon, ModePlacement, ABSecme>();
     registry.Add<GameplayPanel, RewardedPanel, RewardedListItem, RewardedPicture, RewardedOfferPopup>();
     registry.Add<ChestPanel, Chest>();
 }

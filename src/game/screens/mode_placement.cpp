@@ -1,0 +1,29 @@
+#include "game/screens/mode_placement.h"
+
+#include <algorithm>
+
+#include "engine/describe/fields.h"
+#include "engine/scene/object.h"
+#include "game/flow/game_manager.h"
+
+void ModePlace::Describe(engine::Fields<ModePlace>& fields) {
+    ENGINE_FIELDS(fields, mode, at);
+}
+
+void ModePlacement::Describe(engine::Fields<ModePlacement>& fields) {
+    ENGINE_FIELDS(fields, places);
+}
+
+engine::Vec3 ModePlacement::PlaceIn(LevelMode mode) const {
+    const auto place = std::ranges::find(places, mode, &ModePlace::mode);
+    return place == places.end() ? usual : engine::Vec3(place->at, usual.z);
+}
+
+void ModePlacement::OnCreate() {
+    usual = Owner().LocalPosition();
+}
+
+void ModePlacement::OnFrame() {
+    const engine::Vec3 place = PlaceIn(GameManager::Instance().GetLevelMode());
+    if (Owner().LocalPosition() != place) Owner().SetLocalPosition(place);
+}
