@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
+#include "idle/house/idle_manager.h"
 #include "modes/stack/cake_and_ring_controllers.h"
 #include "modes/stack/cake_manager.h"
 #include "modes/stack/cake_props.h"
@@ -186,6 +187,24 @@ TEST(StackLine, PiecesStillCarriedGoWithTheLevel) {
         game.Levels().PrepareCurrentLevel();
         game.Step();
         EXPECT_FALSE(carried.at(0) || carried.at(1));
+    }
+}
+
+TEST(StackLine, TheIdleAreaIsDrawnOnlyOnceTheFinishedPieceHasBeenShown) {
+    for (const LevelMode mode : kTwins) {
+        StackRun game(mode, {Piece(12)});
+        const engine::Object& idle = game.Levels().ActiveLevel()->GetIdleManager()->Owner();
+        const auto drawn = [&idle] {
+            int count = 0;
+            for (const auto& renderer : idle.AllBelow<engine::Renderer>()) count += renderer->IsEnabled() ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(drawn(), 0);
+        game.RunToZ(kRoadLength - 0.5f);
+        EXPECT_EQ(drawn(), 0);
+
+        game.RunToRoadEnd();
+        EXPECT_GT(drawn(), 100);
     }
 }
 

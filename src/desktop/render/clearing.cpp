@@ -1,5 +1,7 @@
 #include "desktop/render/clearing.h"
 
+#include <algorithm>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
@@ -41,7 +43,10 @@ Clearing::Clearing(Vec3 cameraForward) {
     const Vec4 behind(back, -glm::dot(back, feet));
     kerbTop = feet.y + kKerbHeight;
     front = (behind - Vec4(0, 0, 0, *camera->clearBehind)) / kFadeLength;
-    floor = (Vec4(kUp, -kerbTop) - behind * kFloorSlope) / kFadeHeight;
+    // A clearing that reaches ahead of the target starts its floor where it starts, so that the floor ahead of the
+    // target is never cut.
+    const float ahead = std::max(0.0f, -*camera->clearBehind);
+    floor = (Vec4(kUp, -kerbTop) - (behind + Vec4(0, 0, 0, ahead)) * kFloorSlope) / kFadeHeight;
 }
 
 Clearing::Cut Clearing::CutOf(const Renderer& renderer, const Bounds& bounds) const {

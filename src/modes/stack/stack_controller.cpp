@@ -9,7 +9,9 @@
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"
 #include "game/runner/feedback/vibration_manager.h"
+#include "game/runner/level/level.h"
 #include "game/runner/stage/stage_base.h"
+#include "idle/house/idle_manager.h"
 #include "modes/stack/stack_piece.h"
 
 namespace RazivaRevorevu::Scripts::Player {
@@ -49,10 +51,33 @@ void StackController::SetStages(const Stages& stages) {
             lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
         }
     }
+    HideNextArea();
+}
+
+void StackController::HideNextArea() {
+    using Scripts::Level::Level;
+    const Level* level = _currentStages.empty() ? nullptr : _currentStages.front()->Owner().FindAbove<Level>();
+    const IdleManager* idle = level ? level->GetIdleManager().Get() : nullptr;
+    if (!idle) return;
+    const auto hide = [this](engine::Component& part) {
+        if (!part.IsEnabled()) return;
+        part.SetEnabled(false);
+        hiddenAhead.emplace_back(&part);
+    };
+    for (const auto& renderer : idle->Owner().AllBelow<engine::Renderer>(engine::Hidden::Include)) hide(*renderer);
+    for (const auto& particles : idle->Owner().AllBelow<engine::ParticleSystem>(engine::Hidden::Include))
+        hide(*particles);
+}
+
+void StackController::ShowNextArea() {
+    for (const auto& part : std::exchange(hiddenAhead, {})) {
+        if (part) part->SetEnabled(true);
+    }
 }
 
 void StackController::OnInit() {
     SetSpeedMultiplier(cakeSpeedMultiplier);
+    isNextAreaHiddenOnRoad = false;
     collectedCakeStates.clear();
     AddStartPiece();
     stackCollider->Show();
@@ -79,6 +104,11 @@ void StackController::AddStack(StackPiece& piece) {
 
 void StackController::OnFrame() {
     if (!IsMoving()) return;
+    // What the idle area builds for itself when the level starts, such as the cars in its car park, is hidden too.
+    if (!isNextAreaHiddenOnRoad) {
+        isNextAreaHiddenOnRoad = true;
+        HideNextArea();
+    }
     if (!isOnObstacleMode && Move()) return;
     UpdateOffset(1);
     MoveHorizontal(false);
@@ -200,6 +230,7 @@ engine::Routine StackController::WaitForFinish() {
     disableParticle->Play();
     hand->Hide();
     for (const auto& piece : std::exchange(stacks, {})) piece->Owner().Destroy();
+    ShowNextArea();
     SplineControllerBase::Fire_OnReachedSplineEnd();
 }
 

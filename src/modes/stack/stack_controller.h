@@ -55,6 +55,10 @@ private:
     void OnFrame() override;
     void Fire_OnReachedSplineEnd() override;
 
+    /// The idle area beyond the road's end stays out of the picture until the finished piece has been shown.
+    void HideNextArea();
+    void ShowNextArea();
+
     void LayOutLine();
     void FitStackCollider();
     void CheckStackFinish();
@@ -92,6 +96,9 @@ private:
     float hitBackDistance = 0;
     float hitBackTime = 0;  ///< For one way.
     engine::Ease hitEasy = engine::Ease::OutQuad;
+
+    std::vector<engine::Ref<engine::Component>> hiddenAhead;  ///< What `HideNextArea` switched off.
+    bool isNextAreaHiddenOnRoad = false;
 
     bool isOnObstacleMode = false;    ///< Being pushed back.
     float lastCakeOnLevelZPlane = 0;  ///< Up to here, empty hands can still be filled.
