@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
 #include "idle/house/idle_manager.h"
 #include "modes/stack/cake_and_ring_controllers.h"
 #include "modes/stack/cake_manager.h"
@@ -63,7 +64,7 @@ struct StackRun : GameFixture {
         return Bride().Owner().FindChild(path)->Get<engine::WorldText>().text;
     }
     std::string Tag() const { return Text(hands + "/Tag/Text"); }
-    std::string Earned() const { return Text(hands + "/Earned"); }
+    std::string Earned() const { return Text(hands + "/Pop/Earned"); }
 
     std::string hands;  ///< Each mode's own.
 
@@ -197,6 +198,7 @@ TEST(StackLine, TheIdleAreaIsDrawnOnlyOnceTheFinishedPieceHasBeenShown) {
         const auto drawn = [&idle] {
             int count = 0;
             for (const auto& renderer : idle.AllBelow<engine::Renderer>()) count += renderer->IsEnabled() ? 1 : 0;
+            for (const auto& canvas : idle.AllBelow<engine::Canvas>()) count += canvas->IsEnabled() ? 1 : 0;
             return count;
         };
         EXPECT_EQ(drawn(), 0);

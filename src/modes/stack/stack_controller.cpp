@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"
+#include "engine/ui/canvas.h"
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/level/level.h"
 #include "game/runner/stage/stage_base.h"
@@ -20,6 +21,8 @@ using engine::Vec3;
 
 namespace {
 
+/// Beyond this offset to the right, the worth pops beside the left hand, as the picture ends sooner on the right.
+constexpr float kPopSwapOffset = 1.5f;
 /// How long the finished piece stands on show.
 constexpr float kShowTime = 1.5f;
 /// A push back ends inside the obstacle. It lasts a physics step longer, so that coming back is no new hit.
@@ -64,9 +67,11 @@ void StackController::HideNextArea() {
         part.SetEnabled(false);
         hiddenAhead.emplace_back(&part);
     };
-    for (const auto& renderer : idle->Owner().AllBelow<engine::Renderer>(engine::Hidden::Include)) hide(*renderer);
-    for (const auto& particles : idle->Owner().AllBelow<engine::ParticleSystem>(engine::Hidden::Include))
-        hide(*particles);
+    const engine::Object& area = idle->Owner();
+    for (const auto& part : area.AllBelow<engine::Renderer>(engine::Hidden::Include)) hide(*part);
+    for (const auto& part : area.AllBelow<engine::ParticleSystem>(engine::Hidden::Include)) hide(*part);
+    // The dials on the rooms' pads are drawn by canvases in the world.
+    for (const auto& part : area.AllBelow<engine::Canvas>(engine::Hidden::Include)) hide(*part);
 }
 
 void StackController::ShowNextArea() {
@@ -257,6 +262,9 @@ void StackController::UpdateTag() {
 }
 
 void StackController::UpdateEarnedText(int amount) {
+    engine::Object& side = *earnedText->Owner().Parent();
+    const float away = std::abs(side.LocalPosition().x);
+    side.SetLocalX(player->LocalPosition().x > kPopSwapOffset ? -away : away);
     ShowAmount(*earnedText, amount);
     earnedAnim->Play("TextAnim");
 }
