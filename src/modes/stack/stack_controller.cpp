@@ -68,10 +68,10 @@ void StackController::HideNextArea() {
         hiddenAhead.emplace_back(&part);
     };
     const engine::Object& area = idle->Owner();
-    for (const auto& part : area.AllBelow<engine::Renderer>(engine::Hidden::Include)) hide(*part);
-    for (const auto& part : area.AllBelow<engine::ParticleSystem>(engine::Hidden::Include)) hide(*part);
+    area.ForEachBelow<engine::Renderer>(engine::Hidden::Include, hide);
+    area.ForEachBelow<engine::ParticleSystem>(engine::Hidden::Include, hide);
     // The dials on the rooms' pads are drawn by canvases in the world.
-    for (const auto& part : area.AllBelow<engine::Canvas>(engine::Hidden::Include)) hide(*part);
+    area.ForEachBelow<engine::Canvas>(engine::Hidden::Include, hide);
 }
 
 void StackController::ShowNextArea() {
