@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
@@ -207,6 +208,25 @@ TEST(StackLine, TheIdleAreaIsDrawnOnlyOnceTheFinishedPieceHasBeenShown) {
 
         game.RunToRoadEnd();
         EXPECT_GT(drawn(), 100);
+    }
+}
+
+TEST(StackLine, APassedMachineTakesItsMatAndItsFireAlong) {
+    for (const auto& [mode, name] :
+         {std::pair{LevelMode::CakeStack, "oven"}, std::pair{LevelMode::RingStack, "cutter"}}) {
+        StackRun game(mode, {Machine(20, name)});
+        const engine::Object& machine = *game.Levels().ActiveLevel()->Owner().FindNamed("At 20");
+        const auto shown = [&machine] {
+            int count = 0;
+            for (const auto& part : machine.AllBelow<engine::Renderer>()) count += part->IsEnabled() ? 1 : 0;
+            for (const auto& fire : machine.AllBelow<engine::ParticleSystem>()) count += fire->IsPlaying() ? 1 : 0;
+            return count;
+        };
+        game.RunToZ(12);
+        const int before = shown();
+        EXPECT_GT(before, 3) << name;
+        game.RunToZ(24);
+        EXPECT_EQ(shown(), 0) << name;
     }
 }
 

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -14,6 +17,7 @@
 #include "game/runner/stage/stage_base.h"
 #include "idle/house/idle_manager.h"
 #include "modes/stack/stack_piece.h"
+#include "modes/stack/upgraders.h"
 
 namespace RazivaRevorevu::Scripts::Player {
 
@@ -23,6 +27,11 @@ namespace {
 
 /// Beyond this offset to the right, the worth pops beside the left hand, as the picture ends sooner on the right.
 constexpr float kPopSwapOffset = 1.5f;
+/// Half a machine's depth along the road: once its far side is within the camera's clearing, it is passed.
+constexpr float kMachineHalfDepth = 0.4f;
+/// At the road's end the line's worth steps this far aside, out of the way of the bills that fly from the hands to the
+/// money counter.
+constexpr float kTagAside = 1.1f;
 /// How long the finished piece stands on show.
 constexpr float kShowTime = 1.5f;
 /// A push back ends inside the obstacle. It lasts a physics step longer, so that coming back is no new hit.
@@ -49,10 +58,15 @@ void StackController::CloseControllerVisual() {
 
 void StackController::SetStages(const Stages& stages) {
     SplineControllerBase::SetStages(stages);
+    machinesAhead.clear();
     for (const auto& stage : stages) {
         for (const auto& piece : stage->Owner().AllBelow<StackPiece>()) {
             lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
         }
+        for (const auto& machine : stage->Owner().AllBelow<CakeUpgrader>())
+            machinesAhead.emplace_back(&machine->Owner());
+        for (const auto& machine : stage->Owner().AllBelow<RingUpgrader>())
+            machinesAhead.emplace_back(&machine->Owner());
     }
     HideNextArea();
 }
@@ -80,9 +94,31 @@ void StackController::ShowNextArea() {
     }
 }
 
+void StackController::PutAwayPassedMachines() {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::CameraRig* rig = camera ? camera->Owner().Find<engine::CameraRig>() : nullptr;
+    const engine::VirtualCamera* live = rig ? rig->LiveCamera() : nullptr;
+    if (!live || !live->clearBehind || !live->Follow()) return;
+    const float reach = live->Follow()->Position().z - *live->clearBehind;
+    std::erase_if(machinesAhead, [reach](const engine::Ref<engine::Object>& machine) {
+        if (!machine) return true;
+        if (machine->Position().z + kMachineHalfDepth > reach) return false;
+        // The camera has faded it out. Its mat and its fire lie too low for the camera to clear, and a push back must
+        // not bring it back into the picture.
+        machine->ForEachBelow<engine::Renderer>(engine::Hidden::Include,
+                                                [](engine::Renderer& part) { part.SetEnabled(false); });
+        machine->ForEachBelow<engine::ParticleSystem>(engine::Hidden::Include, [](engine::ParticleSystem& fire) {
+            fire.Stop();
+            fire.Clear();
+        });
+        return true;
+    });
+}
+
 void StackController::OnInit() {
     SetSpeedMultiplier(cakeSpeedMultiplier);
     isNextAreaHiddenOnRoad = false;
+    tagText->Owner().Parent()->SetLocalX(0);
     collectedCakeStates.clear();
     AddStartPiece();
     stackCollider->Show();
@@ -114,6 +150,7 @@ void StackController::OnFrame() {
         isNextAreaHiddenOnRoad = true;
         HideNextArea();
     }
+    PutAwayPassedMachines();
     if (!isOnObstacleMode && Move()) return;
     UpdateOffset(1);
     MoveHorizontal(false);
@@ -228,6 +265,8 @@ void StackController::Fire_OnReachedSplineEnd() {
 
 engine::Routine StackController::WaitForFinish() {
     if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
+    // Towards the road's middle, where the picture has room for it.
+    tagText->Owner().Parent()->SetLocalX(player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside);
     CompleteStack();
     co_await engine::Seconds(kShowTime);
 
