@@ -219,6 +219,24 @@ TEST_F(WorldPicture, WhatTheTargetHasPassedFadesButNotFloorsOrPeople) {
     }
 }
 
+TEST_F(WorldPicture, AClearingThatReachesAheadTakesWhatStandsThereButLeavesTheFloor) {
+    engine::Camera::Main()->Owner().Add<engine::CameraRig>();
+    run.Build(R"({"children": {"Target": {"at": [0, -2, 0]}, "Eye": {
+        "VirtualCamera": {"follow": "../Target", "followOffset": [0, 2, -10], "fieldOfView": 90, "clearBehind": -2.6}}}})");
+    // A road with a rail along its side, which makes it reach above the kerb; its top is at the target's feet.
+    constexpr const char* kRoad = R"({"at": [0, -2.1, 0], "MeshRenderer": {"material": {"shader": "Unlit"}, "mesh": [
+        {"box": [6, 0.2, 12], "round": 0}, {"box": [0.2, 1.6, 12], "round": 0, "at": [2.9, 0.8, 0]}]}})";
+    // Between 1.4 and 2.6 ahead of the target: the floor there was cut once a clearing reached that far.
+    for (const float y : {-1.72f, -1.7f, -1.68f}) {
+        SCOPED_TRACE(fmt::format("the road at {}", y));
+        Draw(kRoad);
+        EXPECT_EQ(At(0, y), kWhite);
+        EXPECT_EQ(At(0.5f, y), kWhite);
+    }
+    Draw(R"({"at": [0, 0, 1.5], "MeshRenderer": {"mesh": {"box": [2, 2, 1]}, "material": {"shader": "Unlit"}}})");
+    EXPECT_EQ(At(0, 0), kBlack);
+}
+
 TEST_F(WorldPicture, WhatIsSmallInThePictureTakesFewerTrianglesAndKeepsItsOutlineAndColours) {
     display.WarmUp();
     engine::Object& balls = Draw(R"({"MeshRenderer": {"material": {"shader": "Unlit"}, "castShadows": false, "mesh": [

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "idle/house/idle_manager.h"
 #include "modes/stack/cake_and_ring_controllers.h"
 #include "modes/stack/cake_manager.h"
 #include "modes/stack/cake_props.h"
@@ -62,7 +65,7 @@ struct StackRun : GameFixture {
         return Bride().Owner().FindChild(path)->Get<engine::WorldText>().text;
     }
     std::string Tag() const { return Text(hands + "/Tag/Text"); }
-    std::string Earned() const { return Text(hands + "/Earned"); }
+    std::string Earned() const { return Text(hands + "/Pop/Earned"); }
 
     std::string hands;  ///< Each mode's own.
 
@@ -186,6 +189,44 @@ TEST(StackLine, PiecesStillCarriedGoWithTheLevel) {
         game.Levels().PrepareCurrentLevel();
         game.Step();
         EXPECT_FALSE(carried.at(0) || carried.at(1));
+    }
+}
+
+TEST(StackLine, TheIdleAreaIsDrawnOnlyOnceTheFinishedPieceHasBeenShown) {
+    for (const LevelMode mode : kTwins) {
+        StackRun game(mode, {Piece(12)});
+        const engine::Object& idle = game.Levels().ActiveLevel()->GetIdleManager()->Owner();
+        const auto drawn = [&idle] {
+            int count = 0;
+            for (const auto& renderer : idle.AllBelow<engine::Renderer>()) count += renderer->IsEnabled() ? 1 : 0;
+            for (const auto& canvas : idle.AllBelow<engine::Canvas>()) count += canvas->IsEnabled() ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(drawn(), 0);
+        game.RunToZ(kRoadLength - 0.5f);
+        EXPECT_EQ(drawn(), 0);
+
+        game.RunToRoadEnd();
+        EXPECT_GT(drawn(), 100);
+    }
+}
+
+TEST(StackLine, APassedMachineTakesItsMatAndItsFireAlong) {
+    for (const auto& [mode, name] :
+         {std::pair{LevelMode::CakeStack, "oven"}, std::pair{LevelMode::RingStack, "cutter"}}) {
+        StackRun game(mode, {Machine(20, name)});
+        const engine::Object& machine = *game.Levels().ActiveLevel()->Owner().FindNamed("At 20");
+        const auto shown = [&machine] {
+            int count = 0;
+            for (const auto& part : machine.AllBelow<engine::Renderer>()) count += part->IsEnabled() ? 1 : 0;
+            for (const auto& fire : machine.AllBelow<engine::ParticleSystem>()) count += fire->IsPlaying() ? 1 : 0;
+            return count;
+        };
+        game.RunToZ(12);
+        const int before = shown();
+        EXPECT_GT(before, 3) << name;
+        game.RunToZ(24);
+        EXPECT_EQ(shown(), 0) << name;
     }
 }
 

@@ -3,14 +3,21 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"
+#include "engine/ui/canvas.h"
 #include "game/runner/feedback/vibration_manager.h"
+#include "game/runner/level/level.h"
 #include "game/runner/stage/stage_base.h"
+#include "idle/house/idle_manager.h"
 #include "modes/stack/stack_piece.h"
+#include "modes/stack/upgraders.h"
 
 namespace RazivaRevorevu::Scripts::Player {
 
@@ -18,6 +25,13 @@ using engine::Vec3;
 
 namespace {
 
+/// Beyond this offset to the right, the worth pops beside the left hand, as the picture ends sooner on the right.
+constexpr float kPopSwapOffset = 1.5f;
+/// Half a machine's depth along the road: once its far side is within the camera's clearing, it is passed.
+constexpr float kMachineHalfDepth = 0.4f;
+/// At the road's end the line's worth steps this far aside, out of the way of the bills that fly from the hands to the
+/// money counter.
+constexpr float kTagAside = 1.1f;
 /// How long the finished piece stands on show.
 constexpr float kShowTime = 1.5f;
 /// A push back ends inside the obstacle. It lasts a physics step longer, so that coming back is no new hit.
@@ -44,15 +58,67 @@ void StackController::CloseControllerVisual() {
 
 void StackController::SetStages(const Stages& stages) {
     SplineControllerBase::SetStages(stages);
+    machinesAhead.clear();
     for (const auto& stage : stages) {
         for (const auto& piece : stage->Owner().AllBelow<StackPiece>()) {
             lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
         }
+        for (const auto& machine : stage->Owner().AllBelow<CakeUpgrader>())
+            machinesAhead.emplace_back(&machine->Owner());
+        for (const auto& machine : stage->Owner().AllBelow<RingUpgrader>())
+            machinesAhead.emplace_back(&machine->Owner());
     }
+    HideNextArea();
+}
+
+void StackController::HideNextArea() {
+    using Scripts::Level::Level;
+    const Level* level = _currentStages.empty() ? nullptr : _currentStages.front()->Owner().FindAbove<Level>();
+    const IdleManager* idle = level ? level->GetIdleManager().Get() : nullptr;
+    if (!idle) return;
+    const auto hide = [this](engine::Component& part) {
+        if (!part.IsEnabled()) return;
+        part.SetEnabled(false);
+        hiddenAhead.emplace_back(&part);
+    };
+    const engine::Object& area = idle->Owner();
+    area.ForEachBelow<engine::Renderer>(engine::Hidden::Include, hide);
+    area.ForEachBelow<engine::ParticleSystem>(engine::Hidden::Include, hide);
+    // The dials on the rooms' pads are drawn by canvases in the world.
+    area.ForEachBelow<engine::Canvas>(engine::Hidden::Include, hide);
+}
+
+void StackController::ShowNextArea() {
+    for (const auto& part : std::exchange(hiddenAhead, {})) {
+        if (part) part->SetEnabled(true);
+    }
+}
+
+void StackController::PutAwayPassedMachines() {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::CameraRig* rig = camera ? camera->Owner().Find<engine::CameraRig>() : nullptr;
+    const engine::VirtualCamera* live = rig ? rig->LiveCamera() : nullptr;
+    if (!live || !live->clearBehind || !live->Follow()) return;
+    const float reach = live->Follow()->Position().z - *live->clearBehind;
+    std::erase_if(machinesAhead, [reach](const engine::Ref<engine::Object>& machine) {
+        if (!machine) return true;
+        if (machine->Position().z + kMachineHalfDepth > reach) return false;
+        // The camera has faded it out. Its mat and its fire lie too low for the camera to clear, and a push back must
+        // not bring it back into the picture.
+        machine->ForEachBelow<engine::Renderer>(engine::Hidden::Include,
+                                                [](engine::Renderer& part) { part.SetEnabled(false); });
+        machine->ForEachBelow<engine::ParticleSystem>(engine::Hidden::Include, [](engine::ParticleSystem& fire) {
+            fire.Stop();
+            fire.Clear();
+        });
+        return true;
+    });
 }
 
 void StackController::OnInit() {
     SetSpeedMultiplier(cakeSpeedMultiplier);
+    isNextAreaHiddenOnRoad = false;
+    tagText->Owner().Parent()->SetLocalX(0);
     collectedCakeStates.clear();
     AddStartPiece();
     stackCollider->Show();
@@ -79,6 +145,12 @@ void StackController::AddStack(StackPiece& piece) {
 
 void StackController::OnFrame() {
     if (!IsMoving()) return;
+    // What the idle area builds for itself when the level starts, such as the cars in its car park, is hidden too.
+    if (!isNextAreaHiddenOnRoad) {
+        isNextAreaHiddenOnRoad = true;
+        HideNextArea();
+    }
+    PutAwayPassedMachines();
     if (!isOnObstacleMode && Move()) return;
     UpdateOffset(1);
     MoveHorizontal(false);
@@ -193,6 +265,8 @@ void StackController::Fire_OnReachedSplineEnd() {
 
 engine::Routine StackController::WaitForFinish() {
     if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
+    // Towards the road's middle, where the picture has room for it.
+    tagText->Owner().Parent()->SetLocalX(player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside);
     CompleteStack();
     co_await engine::Seconds(kShowTime);
 
@@ -200,6 +274,7 @@ engine::Routine StackController::WaitForFinish() {
     disableParticle->Play();
     hand->Hide();
     for (const auto& piece : std::exchange(stacks, {})) piece->Owner().Destroy();
+    ShowNextArea();
     SplineControllerBase::Fire_OnReachedSplineEnd();
 }
 
@@ -226,6 +301,9 @@ void StackController::UpdateTag() {
 }
 
 void StackController::UpdateEarnedText(int amount) {
+    engine::Object& side = *earnedText->Owner().Parent();
+    const float away = std::abs(side.LocalPosition().x);
+    side.SetLocalX(player->LocalPosition().x > kPopSwapOffset ? -away : away);
     ShowAmount(*earnedText, amount);
     earnedAnim->Play("TextAnim");
 }
