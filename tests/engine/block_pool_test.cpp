@@ -16,7 +16,7 @@ namespace {
 TEST(BlockPool, BlocksInUseNeverShareMemory) {
     std::vector<std::pair<std::byte*, std::size_t>> blocks;
     for (int round = 0; round < 3; ++round) {
-        for (std::size_t size : {1, 8, 63, 64, 65, 200, 513, 1023, 1024, 1025, 4000}) {
+        for (std::size_t size : {1, 8, 63, 64, 65, 200, 513, 1023, 1024, 1025, 2048, 2049, 5000}) {
             for (int copy = 0; copy < 70; ++copy) {
                 auto* block = static_cast<std::byte*>(block_pool::Allocate(size));
                 std::memset(block, static_cast<int>(blocks.size() % 251), size);

@@ -1,5 +1,6 @@
 #include "engine/core/block_pool.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <new>
@@ -21,8 +22,9 @@ constexpr bool kPooling = true;
 
 constexpr std::size_t kStep = 64;
 constexpr std::size_t kClasses = kLargestPooledBlock / kStep;
-/// Blocks are asked of the heap this many at a time, in one allocation.
-constexpr std::size_t kBlocksPerChunk = 64;
+/// Blocks are asked of the heap a chunk of at least this many bytes at a time, in one allocation.
+constexpr std::size_t kChunkBytes = 16384;
+constexpr std::size_t kLeastBlocksPerChunk = 16;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -53,8 +55,10 @@ void* Allocate(std::size_t size) {
     FreeBlock*& first = pool.free[sizeClass];
     if (!first) {
         const std::size_t blockSize = (sizeClass + 1) * kStep;
-        auto* chunk = static_cast<std::byte*>(::operator new(blockSize* kBlocksPerChunk));
-        for (std::size_t i = kBlocksPerChunk; i-- > 0;) {
+        const std::size_t blocks = std::max(kLeastBlocksPerChunk, kChunkBytes / blockSize);
+        const std::size_t chunkSize = blocks * blockSize;
+        auto* chunk = static_cast<std::byte*>(::operator new(chunkSize));
+        for (std::size_t i = blocks; i-- > 0;) {
             first = new (chunk + i * blockSize) FreeBlock{first};
         }
     }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/block_pool.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -14,10 +13,6 @@ class TweenState : public Tracked {
 public:
     /// Hands a new tween to the run, which keeps it until the end of the step in which it dies.
     static Tween Start(std::unique_ptr<TweenState> state, Handle target, float seconds);
-
-    // Tweens start and end by the hundred in a running frame: their states come from the block pool.
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
 
     bool IsAlive() const;
     /// From the start of the delay to the end of the last loop. An endless tween counts as one loop.
