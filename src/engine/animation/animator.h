@@ -41,7 +41,9 @@ public:
 
     /// Makes its playback now, as it would be made when first shown, so that showing it mid-level makes nothing. For
     /// one that waits hidden while its level is built.
-    void Prepare() { Playback(); }
+    void Prepare() {
+        if (graph) Playback();
+    }
 
 private:
     void OnEnable() override;
