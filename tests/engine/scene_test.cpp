@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/core/random.h"
 #include "engine/scene/running_set.h"
+#include "engine/scene/spare_copies.h"
 #include "tests/support/test_run.h"
 
 using namespace engine;
@@ -365,4 +366,38 @@ TEST_F(SceneTest, AChildFollowsItsParentAndKeepsItsPlaceWhenItChangesParent) {
     child.SetParent(&parent, Keep::Local);
     ExpectNear(child.Position(), {1, 3, -6});
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(SceneTest, ASpareCopyIsPlacedAndCreatedAsANewCopyWouldBe) {
+    Witness& original = Quiet("Cake");
+    original.quiet = false;  // the copies tell of their hooks
+    original.Owner().SetLocalPosition({1, 2, 3});
+    original.Owner().SetLocalRotation(Euler({0, 30, 0}));
+    const Template<Witness> cake(&original);
+    Object& table = Object::Create("Table");
+    table.SetPosition({5, 0, 0});
+    table.SetRotation(Euler({0, 90, 0}));
+    Object& shelf = Object::Create("Shelf");
+
+    SpareCopies<Witness> spares;
+    spares.Fill(cake, shelf, 2);
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "a spare waits uncreated";
+    EXPECT_EQ(spares.Count(), 2u);
+
+    for (const Placement& placement : {Placement{.parent = &table}, Placement{.parent = &table, .position = Vec3(7)},
+                                       Placement{.parent = &shelf, .rotation = Euler({10, 0, 0})}}) {
+        const Witness& made = cake.Instantiate(placement);
+        const std::vector<std::string> madeHeard = TakeHeard();
+        EXPECT_THAT(madeHeard, ElementsAre("Cake create", "Cake enable"));
+        const Witness& taken = spares.Take(cake, placement);
+        EXPECT_EQ(TakeHeard(), madeHeard);
+        EXPECT_NE(&taken, &made);
+        EXPECT_EQ(taken.Owner().Parent(), placement.parent);
+        EXPECT_EQ(taken.Owner().SiblingIndex(), static_cast<int>(placement.parent->Children().size()) - 1);
+        EXPECT_TRUE(taken.Owner().IsActive());
+        EXPECT_EQ(taken.Owner().LocalPosition(), made.Owner().LocalPosition());
+        EXPECT_EQ(taken.Owner().LocalRotation(), made.Owner().LocalRotation());
+        ExpectNear(taken.Owner().Position(), made.Owner().Position());
+    }
+    EXPECT_EQ(spares.Count(), 0u) << "the third was a new copy";
 }

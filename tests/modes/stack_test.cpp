@@ -1,5 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <set>
+
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
@@ -295,8 +300,23 @@ TEST(Cake, TheConveyorReusesItsCakesAndGivesUpThoseThatAreTaken) {
     StackRun game(LevelMode::CakeStack, {{70, "stack/props/conveyor"}});
     const engine::Object& belt = game.Find<CakeProductionLine>().Owner();
 
-    game.RunToZ(60);
-    EXPECT_EQ(belt.Children().size(), 4u) << "eight have set out by now";
+    // Each cake is counted as it sets out, until one that has left the belt comes round again.
+    std::map<const engine::Object*, int> setOut;
+    std::set<const engine::Object*> shown;
+    const auto cameRound = [&] {
+        for (const engine::Object* cake : belt.Children()) {
+            if (!cake->IsActiveSelf()) {
+                shown.erase(cake);
+            } else if (shown.insert(cake).second) {
+                ++setOut[cake];
+            }
+        }
+        return std::ranges::any_of(std::views::values(setOut), [](int times) { return times > 1; });
+    };
+    ASSERT_TRUE(game.StepUntil(cameRound, 10));
+    EXPECT_EQ(setOut.size(), 7u);
+    EXPECT_EQ(belt.Children().size(), 7u) << "the four that the belt carries and three more, made as it starts";
+    EXPECT_LT(game.BridePosition().z, 69) << "before the belt";
 
     ASSERT_TRUE(game.StepUntil([&] { return game.Line().size() > 1; }, 3));
     EXPECT_EQ(game.Line()[1]->Owner().Get<CakeManager>().GetData().colorType, CakeManager::ColorType::yellow);

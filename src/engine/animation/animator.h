@@ -39,6 +39,12 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float factor) { speed = factor; }
 
+    /// Makes its playback now, as it would be made when first shown, so that showing it mid-level makes nothing. For
+    /// one that waits hidden while its level is built.
+    void Prepare() {
+        if (graph) Playback();
+    }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

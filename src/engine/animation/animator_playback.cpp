@@ -40,12 +40,17 @@ Object* FindTrackObject(Object& root, std::string_view name) {
 
 AnimatorPlayback::AnimatorPlayback(Asset<const AnimatorGraph> playedGraph, Object& animatedRoot)
     : graph(std::move(playedGraph)), root(animatedRoot), parameters(graph->parameters.size()) {
+    // Each list is made at its full size at once: a guest seated mid-level makes its playback in a running frame.
+    bindings.reserve(graph->targets.size());
     for (const AnimatorGraph::Target& target : graph->targets) {
         bindings.push_back({FindTrackObject(animatedRoot, target.objectName)});
     }
-    const std::vector<Sample> uncovered(bindings.size());
+    layers.reserve(graph->layers.size());
     for (const AnimatorGraph::Layer& layer : graph->layers) {
-        layers.push_back({.graph = &layer, .weight = layer.weight, .pose = uncovered, .fadedFrom = uncovered});
+        layers.push_back({.graph = &layer,
+                          .weight = layer.weight,
+                          .pose = std::vector<Sample>(bindings.size()),
+                          .fadedFrom = std::vector<Sample>(bindings.size())});
     }
     Reset();
 }

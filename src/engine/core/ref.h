@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/block_pool.h"
+
 namespace engine {
 
 class Tracked;
@@ -28,6 +30,11 @@ public:
     Tracked& operator=(const Tracked&) = delete;
 
     Handle GetHandle() const { return ownHandle; }
+
+    // Objects, components and tweens are made and ended by the hundred while a level runs: they come from the block
+    // pool, so that a running frame that copies a template or starts a tween asks little or nothing of the heap.
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
 
 protected:
     /// Makes every Ref to this test false now, ahead of the destructor.

@@ -64,7 +64,14 @@ std::string Md5(std::string_view bytes) {
 }
 
 std::string ToHex(std::string_view bytes) {
-    return fmt::format("{:02x}", fmt::join(Input(bytes), Input(bytes) + bytes.size(), ""));
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text(bytes.size() * 2, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[2 * i] = kDigits[byte >> 4];
+        text[2 * i + 1] = kDigits[byte & 0x0F];
+    }
+    return text;
 }
 
 std::string ToBase64(std::string_view bytes) {
@@ -92,8 +99,15 @@ std::string NewGuid() {
     Require(RAND_bytes(Output(bytes), Length(bytes)), "random numbers");
     bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);  // the version
     bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);  // the variant
-    std::string text = ToHex(bytes);
-    for (const std::size_t hyphen : {8, 13, 18, 23}) text.insert(hyphen, 1, '-');
+    const std::string digits = ToHex(bytes);
+    std::string text;
+    text.reserve(digits.size() + 4);
+    std::size_t from = 0;
+    for (const std::size_t hyphen : {8, 12, 16, 20}) {
+        text.append(digits, from, hyphen - from).push_back('-');
+        from = hyphen;
+    }
+    text.append(digits, from);
     return text;
 }
 

@@ -202,7 +202,10 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
     Vec3 point = worldPoint;
     while (depth > 0) {
         const Object& level = *chain[--depth];
-        point = DividedByScale(glm::conjugate(level.localRotation) * (point - level.localPosition), level.localScale);
+        point -= level.localPosition;
+        // Turning by no turn and dividing by one give the point as it is, so most levels cost one subtraction.
+        if (level.localRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(level.localRotation) * point;
+        if (level.localScale != Vec3(1)) point = DividedByScale(point, level.localScale);
     }
     return point;
 }

@@ -30,6 +30,8 @@ void SplinePath::Fit(std::span<const Vec3> controlPoints) {
     if (points.size() < 2) return;
 
     const std::size_t last = points.size() - 1;
+    directions.reserve(points.size());
+    distances.reserve(last * kStepsPerPiece + 1);
     for (std::size_t i = 0; i <= last; ++i) {
         directions.push_back(DirectionThrough(i > 0 ? Normalized(points[i] - points[i - 1]) : Vec3(),
                                               i < last ? Normalized(points[i + 1] - points[i]) : Vec3()));

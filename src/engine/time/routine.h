@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/block_pool.h"
+
 namespace engine {
 
 /// What a routine can `co_await`. Every wait lasts at least until the next frame, or the next end of a frame.
@@ -45,6 +47,9 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // A running frame may start many routines: their frames come from the block pool.
+        static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { block_pool::Free(frame, size); }
 
         Wait wait;
         std::exception_ptr error;

@@ -39,7 +39,11 @@ Tween TweenState::Start(std::unique_ptr<TweenState> state, Handle target, float 
 }
 
 bool TweenState::IsAlive() const {
-    return !killed && target && std::ranges::all_of(diesWith, &Handle::Target);
+    if (killed || !target) return false;
+    for (std::size_t i = 0; i < diesWith.size(); ++i) {
+        if (!diesWith[i]) return false;
+    }
+    return true;
 }
 
 double TweenState::TotalSeconds() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/small_list.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     void Rewind();
 
     Handle target;
-    std::vector<Handle> diesWith;
+    SmallList<Handle, 4> diesWith;
     double duration = 0;  ///< Of one loop.
     double delay = 0;
     int loops = 1;
@@ -73,7 +74,7 @@ private:
     /// Last first, so that where several steps change one thing, the earliest start value stays.
     void RewindStepsAfter(double time);
 
-    std::vector<Step> steps;
+    SmallList<Step, 4> steps;
     double lastAppendedAt = 0;
 };
 

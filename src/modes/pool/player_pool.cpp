@@ -1,5 +1,6 @@
 #include "modes/pool/player_pool.h"
 
+#include "engine/animation/animator.h"
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
@@ -18,6 +19,15 @@ void PlayerPool::OpenPool(int openStackCount) {
     for (const auto& slot : stacks) slot->Hide();
     currentStackCount = 0;
     while (currentStackCount < std::min(openStackCount, SlotCount())) SeatNextGuest();
+}
+
+void PlayerPool::PrepareGuests() {
+    for (const auto& slot : stacks) {
+        slot->Owner().ForEachBelow<engine::Animator>(engine::Hidden::Include,
+                                                     [](engine::Animator& animator) { animator.Prepare(); });
+    }
+    Owner().ForEachBelow<engine::Animator>(engine::Hidden::Include,
+                                           [](engine::Animator& animator) { animator.Prepare(); });
 }
 
 int PlayerPool::DisablePool() {

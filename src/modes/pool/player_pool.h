@@ -15,6 +15,8 @@ public:
 
     /// Shows the pool with that many guests, or as many as fit.
     void OpenPool(int openStackCount);
+    /// Readies the hidden guests' animators while the level is built, so that seating one mid-run makes nothing.
+    void PrepareGuests();
     /// Hides the pool, and gives its number of slots.
     int DisablePool();
     void AddStack();

@@ -56,6 +56,7 @@ void PoolController::SetCamera() {
 void PoolController::OnInit() {
     SpeedUpdate(poolSpeedMultiplier);
     for (const auto& pool : pools) {
+        pool->PrepareGuests();
         pool->PoolCompleted.Subscribe(this, &PoolController::OnPoolCompleted);
         pool->PoolFail.Subscribe(this, &PoolController::OnPoolFail);
     }

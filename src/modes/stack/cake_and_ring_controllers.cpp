@@ -4,6 +4,7 @@
 #include "game/flow/game_manager.h"
 #include "game/runner/camera/camera_controller.h"
 #include "modes/stack/cake_manager.h"
+#include "modes/stack/cake_props.h"
 #include "modes/stack/ring_manager.h"
 
 namespace RazivaRevorevu::Scripts::Player {
@@ -31,8 +32,19 @@ void CakeController::SetCamera() {
     GameManager::Instance().Cameras().SetCakeCameraTargets(tracker);
 }
 
+void CakeController::AddStartPiece() {
+    // A production line's cakes are made as it starts, after this.
+    constexpr std::size_t kCakesFromALine = 8;
+    std::size_t lines = 0;
+    for (const auto& stage : _currentStages) {
+        stage->Owner().ForEachBelow<CakeProductionLine>(engine::Hidden::Include, [&lines](auto&) { ++lines; });
+    }
+    MakeSparePieces<CakeStackItem>(spareCakes, cakeManagerPrefab, lines * kCakesFromALine);
+    AddCake(GetStartCakeData());
+}
+
 void CakeController::AddCake(const CakeData& look) {
-    CakeManager& cake = cakeManagerPrefab.Instantiate(NewPiecePlace());
+    CakeManager& cake = spareCakes.Take(cakeManagerPrefab, NewPiecePlace());
     cake.OpenCakeItem(look);
     AddStack(cake);
 }
@@ -67,8 +79,13 @@ void RingController::SetCamera() {
     GameManager::Instance().Cameras().SetRingCameraTargets(tracker);
 }
 
+void RingController::AddStartPiece() {
+    MakeSparePieces<RingStackItem>(spareRings, ringManagerPrefab);
+    AddRing(GetStartCakeData());
+}
+
 void RingController::AddRing(const RingData& look) {
-    RingManager& ring = ringManagerPrefab.Instantiate(NewPiecePlace());
+    RingManager& ring = spareRings.Take(ringManagerPrefab, NewPiecePlace());
     ring.OpenRingItem(look);
     AddStack(ring);
 }

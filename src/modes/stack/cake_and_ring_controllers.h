@@ -20,7 +20,7 @@ public:
     void OnCakeHitObstacle() { HitObstacle(); }
 
 private:
-    void AddStartPiece() override { AddCake(GetStartCakeData()); }
+    void AddStartPiece() override;
     void Merge(StackPiece& piece) override;
     void CompleteStack() override;
     void AfterLayout() override;
@@ -30,6 +30,7 @@ private:
     void SaveCakes() const;
 
     engine::Template<CakeManager> cakeManagerPrefab;
+    engine::SpareCopies<CakeManager> spareCakes;
     float deltaMultiplier = 0;  ///< The lean for each unit that the hands are short of their target.
     float maxRigDelta = 0;
 
@@ -48,7 +49,7 @@ public:
     void OnRingHitObstacle() { HitObstacle(); }
 
 private:
-    void AddStartPiece() override { AddRing(GetStartCakeData()); }
+    void AddStartPiece() override;
     void Merge(StackPiece& piece) override { RingStackFinish(piece); }
     void CompleteStack() override;
     void OnItemUpgraded(StackPiece& piece) override;
@@ -60,6 +61,7 @@ private:
     engine::Routine Brake();
 
     engine::Template<RingManager> ringManagerPrefab;
+    engine::SpareCopies<RingManager> spareRings;
     float cakeBrakeMultiplier = 0.75f;
 
     engine::RoutineHandle breakCoroutine;

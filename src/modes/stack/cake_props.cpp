@@ -1,5 +1,7 @@
 #include "modes/stack/cake_props.h"
 
+#include <cmath>
+
 #include "engine/describe/fields.h"
 #include "engine/tween/tween.h"
 
@@ -15,6 +17,18 @@ void CakeProductionLine::Describe(engine::Fields<CakeProductionLine>& fields) {
 }
 
 void CakeProductionLine::OnFirstFrame() {
+    // The cakes that the belt carries at once, and a few to make up for those taken, are made now, hidden, rather
+    // than as they spawn mid-run.
+    constexpr std::size_t kTakenAhead = 3;
+    const float apart = moveSpeed * spawnDelay;
+    const auto made = static_cast<std::size_t>(apart > 0 ? std::ceil(-kBeltEnd / apart) : 1) + kTakenAhead;
+    unUsedCakes.reserve(made);
+    movingCakes.reserve(made);
+    while (unUsedCakes.size() < made) {
+        CakeStackItem& cake = MakeCake();
+        cake.Hide();
+        unUsedCakes.emplace_back(cake);
+    }
     StartRoutine(SpawnCakes());
 }
 
@@ -37,6 +51,10 @@ CakeStackItem& CakeProductionLine::GetCake() {
         unUsedCakes.erase(unUsedCakes.begin());
         return cake;
     }
+    return MakeCake();
+}
+
+CakeStackItem& CakeProductionLine::MakeCake() {
     CakeStackItem& cake = stackPrefab.Instantiate(Owner());
     cake.cakeState = upgradeState;
     cake.cakeShape = cakeShape;

@@ -18,6 +18,7 @@ private:
     engine::Routine SpawnCakes();
     /// One that has left the belt, or else a new one.
     CakeStackItem& GetCake();
+    CakeStackItem& MakeCake();
     void OnCakeCollected(const ICollectibleItem& cake);
 
     engine::Template<CakeStackItem> stackPrefab;

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/math/curve.h"
+#include "engine/scene/spare_copies.h"
 #include "engine/tween/ease.h"
 #include "game/runner/player/spline_controller_base.h"
+#include "game/runner/stage/stage_base.h"
 
 class StackPiece;
 
@@ -40,6 +42,19 @@ protected:
 
     /// Where a new piece is made: in the level, which so takes along whatever is lost or still carried when it ends.
     engine::Placement NewPiecePlace() const;
+    /// Makes hidden copies of a piece where new pieces go, one for each item of this kind on the road, one to start
+    /// with and `more`, so that collecting one copies nothing mid-run.
+    template <class Item, class Piece>
+    void MakeSparePieces(engine::SpareCopies<Piece>& spares, const engine::Template<Piece>& piece,
+                         std::size_t more = 0) const {
+        engine::Object* const holder = NewPiecePlace().parent;
+        if (!holder) return;
+        std::size_t count = 1 + more;
+        for (const auto& stage : _currentStages) {
+            stage->Owner().ForEachBelow<Item>(engine::Hidden::Include, [&count](Item&) { ++count; });
+        }
+        spares.Fill(piece, *holder, count);
+    }
     void AddStack(StackPiece& piece);
     void HitObstacle();
     /// The prices of the first piece and of the pieces merged into it, with or without those hidden.

@@ -67,7 +67,12 @@ void UpgradablePiece<Kind>::Describe(engine::Fields<UpgradablePiece>& fields) {
 
 template <class Kind>
 void UpgradablePiece<Kind>::OpenLook(const PieceData<Kind>& data) {
-    items = Owner().template AllBelow<Item>(engine::Hidden::Include);
+    // Listed in place at their number, as a piece may open its look mid-run.
+    std::size_t count = 0;
+    Owner().template ForEachBelow<Item>(engine::Hidden::Include, [&count](Item&) { ++count; });
+    items.clear();
+    items.reserve(count);
+    Owner().template ForEachBelow<Item>(engine::Hidden::Include, [this](Item& item) { items.emplace_back(item); });
     current = data;
 
     const auto parts = std::ranges::find(idleOpenTypes, current.upgradeType, &ActionType<Kind>::actionType);
