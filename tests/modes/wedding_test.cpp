@@ -119,7 +119,7 @@ TEST(WeddingVenue, APropIsMadeWithTheLevelAndASecondGateOfAGroupGetsRowsOfItsOwn
     EXPECT_GT(renderers(), built);
 }
 
-TEST(WeddingVenue, WeatherLastsUntilTheNextOrTheIdleAreaAndTheSkyUntilTheNextLevel) {
+TEST(WeddingVenue, WeatherLastsUntilTheNextOrTheIdleAreaFireworksUntilTheIdleAreaAndTheSkyUntilTheNextLevel) {
     GameFixture game(Aisle(Door("SnowAir", 8) + "," + Door("RainAir", 14) + "," + Door("SkyDark", 20) + "," +
                            Door("Fireworks", 26)));
     const engine::RenderSettings day = engine::RenderSettings::Current();
@@ -141,6 +141,8 @@ TEST(WeddingVenue, WeatherLastsUntilTheNextOrTheIdleAreaAndTheSkyUntilTheNextLev
 
     game.RunToRoadEnd();
     EXPECT_FALSE(rain.IsActive());
+    // Placed for the road's camera, they would burst in front of the idle area's.
+    EXPECT_TRUE(LooksBelow(InVenue(game, "Air")).empty());
     EXPECT_NE(engine::RenderSettings::Current().sky, day.sky);
     EXPECT_NE(engine::RenderSettings::Current().fogColor, day.fogColor);
 

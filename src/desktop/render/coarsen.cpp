@@ -121,13 +121,15 @@ private:
         }
     }
 
+    /// The back of a two-sided surface stands on the same points as its front, and does not close its edges.
     void HoldOpenEdges(Index index) {
         const Face face = PointsOf(index);
         if (IsGone(face)) return;
+        const auto isBackOf = [&](Index other) { return std::ranges::is_permutation(PointsOf(other), face); };
         for (int side = 0; side < 3; ++side) {
             const Index from = face[side], to = face[(side + 1) % 3];
             const auto sharesEdge = [&](Index other) {
-                return other != index && std::ranges::count(points[to].faces, other) > 0;
+                return other != index && std::ranges::count(points[to].faces, other) > 0 && !isBackOf(other);
             };
             if (std::ranges::any_of(points[from].faces, sharesEdge)) continue;
             for (const Index end : {from, to}) HoldToPlane(end, glm::cross(At(to) - At(from), NormalOf(face)), 1);

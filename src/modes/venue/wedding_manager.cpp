@@ -48,7 +48,7 @@ void WeddingSkyOptions::Describe(engine::Fields<WeddingSkyOptions>& fields) {
 void WeddingManager::Describe(engine::Fields<WeddingManager>& fields) {
     ENGINE_FIELDS(fields, confettiPrefab, flowerPrefab, chairPrefab, DecorationsPrefab, grounds, sea, cloudMeadow);
     ENGINE_FIELDS(fields, roadWidth, confettiOffset, chairStartDistance, chairCount, chairBetweenDistance);
-    ENGINE_FIELDS(fields, weathers, skyBoxOptions, defaultSkyBox, defaultSea, defaultFogColor, bonusLevelSkyBox,
+    ENGINE_FIELDS(fields, weathers, air, skyBoxOptions, defaultSkyBox, defaultSea, defaultFogColor, bonusLevelSkyBox,
                   bonusLevelSea, bonusLevelFogColor);
 }
 
@@ -220,6 +220,10 @@ engine::Routine WeddingManager::DropIn(Props props) {
 
 void WeddingManager::CloseAllWeathers() {
     for (const auto& weather : weathers) weather->Hide();
+}
+
+void WeddingManager::CloseAirEffects() {
+    PlatformAccessoriesType::CloseAll(*air);
 }
 
 void WeddingManager::OpenWeather(GroupType groupType) {

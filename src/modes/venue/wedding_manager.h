@@ -34,6 +34,9 @@ public:
 
     void GatePassed(GroupType groupType, GameTheme theme, bool isGood);
     void CloseAllWeathers();
+    /// Ends the gates' effects in the air over the road: they are placed for the road's camera, and the idle area's
+    /// would meet them close up.
+    void CloseAirEffects();
 
     const std::vector<engine::Ref<engine::Object>>& ActiveProps() const { return activeProps; }
 
@@ -76,6 +79,7 @@ private:
     int chairCount = 4;  ///< On each side of a row.
     float chairBetweenDistance = 1.5f;
     std::vector<engine::Ref<PlatformGroupType>> weathers;
+    engine::Ref<engine::Object> air;  ///< The weathers and the effects of the gates, which keep up with the camera.
     std::vector<WeddingSkyOptions> skyBoxOptions;
     engine::Asset<engine::Material> defaultSkyBox;
     engine::Asset<engine::Material> defaultSea;

@@ -184,6 +184,7 @@ void LevelManager::ReachedIdle(engine::Vec3 forward) {
     activeLevel->StartIdleAreaUpgrade();
     GameManager::Instance().OnIdleLevelStarted();
     weddingManager->CloseAllWeathers();
+    weddingManager->CloseAirEffects();
     if (IsMode(LevelMode::CakeStack)) activeLevel->UpdateCakeArea();
     if (IsMode(LevelMode::WeddingCar)) activeLevel->UpdateCarArea();
 }
