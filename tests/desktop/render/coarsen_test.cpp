@@ -14,7 +14,8 @@ std::pair<float, float> FrontAndBackArea(const Mesh& mesh) {
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto at = [&](int corner) { return mesh.vertices[mesh.indices[i + corner]]; };
         const Vec3 facing = glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
-        (glm::dot(facing, at(0).normal + at(1).normal + at(2).normal) > 0 ? front : back) += glm::length(facing) / 2;
+        (glm::dot(facing, Vec3(at(0).normal) + Vec3(at(1).normal) + Vec3(at(2).normal)) > 0 ? front : back) +=
+            glm::length(facing) / 2;
     }
     return {front, back};
 }
