@@ -17,7 +17,8 @@ engine::Mat4 PixelsToClip(engine::Vec2 size) {
 void Painter::BindWorldTarget(glm::ivec2 size) {
     if (!picture || picture->Size() != size) {
         worldTarget.emplace(size);
-        picture.emplace(size, gl::RenderTarget::Depth::None);
+        // Its depth buffer keeps the edges' passes to the pixels that need them.
+        picture.emplace(size);
     }
     worldTarget->Bind();
 }
@@ -33,8 +34,7 @@ void Painter::DrawWorld(glm::ivec2 size) {
         return;
     }
     stats = world.Draw(size);
-    worldTarget->CopyTo(picture->Id());
-    glDisable(GL_DEPTH_TEST);
+    picture->Bind();
     stats += edges.Draw(*worldTarget);
 }
 
