@@ -41,6 +41,12 @@ void Painter::DrawWorld(glm::ivec2 size) {
 void Painter::WarmUp(glm::ivec2 size) {
     BindWorldTarget(size);
     world.WarmUp(size);
+    // A driver without a GPU readies a shader for each way it is used when it is first drawn so.
+    picture->Bind();
+    edges.Draw(*worldTarget);
+    flat.Begin(PixelsToClip(size));
+    flat.AddQuad(flat.Sprites().Region(nullptr), engine::Mat4(1), {0, 0, 1, 1}, {0, 0, 0, 0});
+    flat.Flush();
 }
 
 const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {
