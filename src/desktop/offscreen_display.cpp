@@ -9,8 +9,10 @@ OffscreenDisplay::OffscreenDisplay() : painter(std::make_unique<Painter>()) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
-Picture OffscreenDisplay::Capture() {
-    Picture picture(engine::RunHost().screen.Size());
+const Picture& OffscreenDisplay::Capture() {
+    // The same memory serves each picture of a size: a fresh one would cost a frame a share of its time.
+    const glm::ivec2 size(engine::RunHost().screen.Size());
+    if (picture.Size() != size) picture = Picture(size);
     painter->Paint(picture.Size());
     glReadPixels(0, 0, picture.Size().x, picture.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
     return picture;

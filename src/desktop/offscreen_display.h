@@ -16,8 +16,8 @@ public:
     OffscreenDisplay();
     ~OffscreenDisplay() override;
 
-    /// Draws the play area at the size of the host's screen.
-    Picture Capture();
+    /// Draws the play area at the size of the host's screen. The picture holds until the next call.
+    const Picture& Capture();
     /// Compiles the shaders ahead, as a window does behind its loading screen.
     void WarmUp();
     /// Of the last picture.
@@ -28,6 +28,7 @@ private:
 
     GraphicsContext context;
     std::unique_ptr<Painter> painter;
+    Picture picture;
 };
 
 }  // namespace desktop

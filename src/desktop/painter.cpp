@@ -17,7 +17,8 @@ engine::Mat4 PixelsToClip(engine::Vec2 size) {
 void Painter::BindWorldTarget(glm::ivec2 size) {
     if (!picture || picture->Size() != size) {
         worldTarget.emplace(size);
-        picture.emplace(size, gl::RenderTarget::Depth::None);
+        // Its depth buffer keeps the edges' passes to the pixels that need them.
+        picture.emplace(size);
     }
     worldTarget->Bind();
 }
@@ -33,14 +34,19 @@ void Painter::DrawWorld(glm::ivec2 size) {
         return;
     }
     stats = world.Draw(size);
-    worldTarget->CopyTo(picture->Id());
-    glDisable(GL_DEPTH_TEST);
+    picture->Bind();
     stats += edges.Draw(*worldTarget);
 }
 
 void Painter::WarmUp(glm::ivec2 size) {
     BindWorldTarget(size);
     world.WarmUp(size);
+    // A driver without a GPU readies a shader for each way it is used when it is first drawn so.
+    picture->Bind();
+    edges.Draw(*worldTarget);
+    flat.Begin(PixelsToClip(size));
+    flat.AddQuad(flat.Sprites().Region(nullptr), engine::Mat4(1), {0, 0, 1, 1}, {0, 0, 0, 0});
+    flat.Flush();
 }
 
 const gl::RenderTarget& Painter::Paint(glm::ivec2 size) {

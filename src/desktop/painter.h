@@ -20,7 +20,7 @@ public:
     /// nothing drawn, when the world shows.
     bool PaintOver(glm::ivec2 corner, glm::ivec2 size);
     /// Takes a moment to compile the world's shaders, so that no frame of a run has to. It is for the time when the
-    /// loading screen is on show, and leaves the picture as it is.
+    /// loading screen is on show, and leaves nothing in the picture that the next Paint keeps.
     void WarmUp(glm::ivec2 size);
     /// Of the last picture.
     DrawStats Stats() const { return stats; }

@@ -1,16 +1,25 @@
 #include "desktop/render/edge_smoothing.h"
 
+#include <fmt/format.h>
+
 namespace desktop {
 namespace {
 
+/// What the first pass leaves in the depth buffer of each pixel. The later passes draw nearer than what they are for,
+/// so that the depth test keeps each to its pixels and a driver without a GPU skips every block of pixels without one.
+constexpr float kFading = 0, kOnAnEdge = 0.5f, kPlain = 1;
+constexpr float kEdgesDepth = 0.75f, kFadesDepth = 0.25f;
+
 constexpr std::string_view kVertexShader = R"(
+uniform float depth;
+
 void main() {
-    gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0);
+    gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, depth * 2.0 - 1.0, 1.0);
 }
 )";
 
-// Pixels that are not on an edge are left as the copy has them: a driver without a GPU then skips most of the work.
-constexpr std::string_view kFragmentShader = R"(
+// A driver without a GPU runs every branch of a shader that any pixel of a block takes, so each pass keeps to one job.
+constexpr std::string_view kPixelAndNeighbours = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 uniform ivec2 lastPixel;
@@ -20,49 +29,75 @@ out vec4 pixel;
 const float kLeastContrast = 0.05;
 const float kContrastShare = 0.125;
 const float kWhole = 0.999;
-// How far, in pixels, each step goes along an edge in search of its end.
-const int kSteps = 6;
-const float kStrides[kSteps] = float[](1.0, 1.0, 1.5, 2.0, 2.0, 4.0);
 
 float Brightness(vec4 color) {
     return dot(color.rgb, vec3(0.299, 0.587, 0.114));
 }
+
+vec4 middleColor, upColor, downColor, leftColor, rightColor;
+float middle, up, down, left, right;
+
+// Plain reads of this pixel and its four neighbours, unfiltered: the cheapest reads there are, and most pixels need no
+// more than these to show they are on no edge.
+void ReadPixelAndNeighbours() {
+    ivec2 cell = ivec2(gl_FragCoord.xy);
+    middleColor = texelFetch(picture, cell, 0);
+    // The picture's border pixels stand in for what lies beyond them.
+    ivec2 low = max(cell - 1, ivec2(0));
+    ivec2 high = min(cell + 1, lastPixel);
+    upColor = texelFetch(picture, ivec2(cell.x, high.y), 0);
+    downColor = texelFetch(picture, ivec2(cell.x, low.y), 0);
+    leftColor = texelFetch(picture, ivec2(low.x, cell.y), 0);
+    rightColor = texelFetch(picture, ivec2(high.x, cell.y), 0);
+    middle = Brightness(middleColor);
+    up = Brightness(upColor);
+    down = Brightness(downColor);
+    left = Brightness(leftColor);
+    right = Brightness(rightColor);
+}
+
+bool IsOnAnEdge() {
+    float darkest = min(middle, min(min(up, down), min(left, right)));
+    float brightest = max(middle, max(max(up, down), max(left, right)));
+    return brightest - darkest >= max(kLeastContrast, brightest * kContrastShare);
+}
+
+// Near the pixels of a fading solid, alpha is below 1.
+bool IsFading() {
+    vec4 alphas = vec4(upColor.a, downColor.a, leftColor.a, rightColor.a);
+    return min(middleColor.a, min(min(alphas.x, alphas.y), min(alphas.z, alphas.w))) < kWhole;
+}
+)";
+
+// Copies every pixel and marks in depth which of the later passes it needs.
+constexpr std::string_view kMarking = R"(
+uniform float fading;
+uniform float onAnEdge;
+uniform float plain;
+
+void main() {
+    ReadPixelAndNeighbours();
+    pixel = middleColor;
+    gl_FragDepth = IsFading() ? fading : IsOnAnEdge() ? onAnEdge : plain;
+}
+)";
+
+// Each pixel on an edge takes in some of its neighbour across the edge, as much as the edge's line, found by following
+// the edge to its ends, covers of it.
+constexpr std::string_view kSmoothing = R"(
+// How far, in pixels, each step goes along an edge in search of its end.
+const int kSteps = 6;
+const float kStrides[kSteps] = float[](1.0, 1.0, 1.5, 2.0, 2.0, 4.0);
 
 float At(vec2 place) {
     return Brightness(texture(picture, place));
 }
 
 void main() {
-    ivec2 cell = ivec2(gl_FragCoord.xy);
+    ReadPixelAndNeighbours();
+    // Fading pixels come here too, and the next pass draws them again.
+    if (!IsOnAnEdge()) discard;
     vec2 place = gl_FragCoord.xy * texel;
-    // Plain reads of this pixel and its four neighbours, unfiltered: the cheapest reads there are, and most pixels need
-    // no more than these to show they are on no edge.
-    vec4 middleColor = texelFetch(picture, cell, 0);
-    // The picture's border pixels stand in for what lies beyond them.
-    ivec2 low = max(cell - 1, ivec2(0));
-    ivec2 high = min(cell + 1, lastPixel);
-    vec4 upColor = texelFetch(picture, ivec2(cell.x, high.y), 0);
-    vec4 downColor = texelFetch(picture, ivec2(cell.x, low.y), 0);
-    vec4 leftColor = texelFetch(picture, ivec2(low.x, cell.y), 0);
-    vec4 rightColor = texelFetch(picture, ivec2(high.x, cell.y), 0);
-    // Near the pixels of a fading solid, alpha is below 1. Any 4 by 4 square holds each step of their pattern once, so
-    // its mean is an even tone.
-    vec4 alphas = vec4(upColor.a, downColor.a, leftColor.a, rightColor.a);
-    if (min(middleColor.a, min(min(alphas.x, alphas.y), min(alphas.z, alphas.w))) < kWhole) {
-        vec2 toCorner = 0.5 * texel;
-        vec4 square = texture(picture, place - toCorner) + texture(picture, place + vec2(3.0, -1.0) * toCorner) +
-                      texture(picture, place + vec2(-1.0, 3.0) * toCorner) + texture(picture, place + 3.0 * toCorner);
-        pixel = vec4(0.25 * square.rgb, 1.0);
-        return;
-    }
-    float middle = Brightness(middleColor);
-    float up = Brightness(upColor);
-    float down = Brightness(downColor);
-    float left = Brightness(leftColor);
-    float right = Brightness(rightColor);
-    float darkest = min(middle, min(min(up, down), min(left, right)));
-    float brightest = max(middle, max(max(up, down), max(left, right)));
-    if (brightest - darkest < max(kLeastContrast, brightest * kContrastShare)) discard;
 
     // An edge that runs across the picture changes the brightness from row to row more than from column to column.
     bool runsAcross = abs(up - middle) + abs(down - middle) >= abs(left - middle) + abs(right - middle);
@@ -112,22 +147,57 @@ void main() {
 }
 )";
 
+// Any 4 by 4 square holds each step of a fading solid's pattern once, so its mean is an even tone.
+constexpr std::string_view kEvening = R"(
+void main() {
+    vec2 place = gl_FragCoord.xy * texel;
+    vec2 toCorner = 0.5 * texel;
+    vec4 square = texture(picture, place - toCorner) + texture(picture, place + vec2(3.0, -1.0) * toCorner) +
+                  texture(picture, place + vec2(-1.0, 3.0) * toCorner) + texture(picture, place + 3.0 * toCorner);
+    pixel = vec4(0.25 * square.rgb, 1.0);
+}
+)";
+
+gl::Program PassOf(std::string_view fragmentSource) {
+    return {kVertexShader, fmt::format("{}{}", kPixelAndNeighbours, fragmentSource)};
+}
+
 }  // namespace
 
-EdgeSmoothing::EdgeSmoothing() : program(kVertexShader, kFragmentShader) {}
+EdgeSmoothing::EdgeSmoothing() : marking(PassOf(kMarking)), smoothing(PassOf(kSmoothing)), evening(PassOf(kEvening)) {}
 
 DrawStats EdgeSmoothing::Draw(const gl::RenderTarget& source) {
     source.ColorTexture().Bind();
-    program.Use();
-    program.Set("picture", 0);
-    program.Set("texel", 1.0f / engine::Vec2(source.Size()));
-    program.Set("lastPixel", source.Size() - 1);
     glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
     noAttributes.Bind();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    return {.triangles = 1, .drawCalls = 1};
+    const auto draw = [&](const gl::Program& program, float depth) {
+        program.Use();
+        program.Set("picture", 0);
+        program.Set("texel", 1.0f / engine::Vec2(source.Size()));
+        program.Set("lastPixel", source.Size() - 1);
+        program.Set("depth", depth);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    marking.Use();
+    marking.Set("fading", kFading);
+    marking.Set("onAnEdge", kOnAnEdge);
+    marking.Set("plain", kPlain);
+    draw(marking, kPlain);
+
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    draw(smoothing, kEdgesDepth);
+    draw(evening, kFadesDepth);
+
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
+    return {.triangles = 3, .drawCalls = 3};
 }
 
 }  // namespace desktop

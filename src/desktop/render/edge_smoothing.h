@@ -7,16 +7,19 @@ namespace desktop {
 
 /// Smooths the stairs along the edges of a picture drawn with one sample a pixel, which costs a driver without a GPU
 /// far less than drawing it with several. Each pixel on an edge takes in some of its neighbour across the edge, as
-/// much as the edge's line, found by following the edge to its ends, covers of it.
+/// much as the edge's line, found by following the edge to its ends, covers of it; the pattern of a fading solid is
+/// evened into a tone.
 class EdgeSmoothing {
 public:
     EdgeSmoothing();
 
-    /// Draws over the bound framebuffer, which holds a copy of `source`, only the pixels that change.
+    /// Draws `source` into the bound framebuffer, which must have a depth buffer, and leaves the depth test off.
     DrawStats Draw(const gl::RenderTarget& source);
 
 private:
-    gl::Program program;
+    gl::Program marking;
+    gl::Program smoothing;
+    gl::Program evening;
     gl::VertexArray noAttributes;
 };
 

@@ -84,6 +84,15 @@ void WorldRenderer::WarmUp(glm::ivec2 size) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     shaders.RehearseSurfaces(PlainView(size), [&] { DrawBatch({.mesh = &speck, .range = speck.slots[0]}); });
+    // Flat things in the world, and the sky, as a frame draws them.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    flat.Begin(PlainView(size).worldToClip);
+    flat.AddQuad(flat.Sprites().Region(nullptr), glm::translate(Mat4(1), {0, 0, 1.5f}), {0, 0, 0.02f, 0.02f},
+                 {0, 0, 0, 0});
+    flat.Flush();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    DrawSky(PlainView(size), size);
+    glDepthMask(GL_TRUE);
 }
 
 void WorldRenderer::DrawShadows(glm::ivec2 size) {
