@@ -1,0 +1,103 @@
+#include <fmt/core.h>
+
+#include "engine/camera/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/box.h"
+#include "idle/count_down_idle_area.h"
+#include "idle/hud/gameplay_panel.h"
+#include "tests/idle/idle_fixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec3;
+
+Rect Around(std::initializer_list<Vec2> points) {
+    Vec2 low = *points.begin();
+    Vec2 high = low;
+    for (const Vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Where a flat tag lies on the screen, from the box of its picture.
+Rect OnScreen(const engine::SpriteRenderer& tag) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const Vec2 half = tag.size * 0.5f;
+    const auto at = [&](float x, float y) { return Vec2(camera.WorldToScreen(tag.Owner().ToWorld({x, y, 0}))); };
+    return Around({at(-half.x, -half.y), at(half.x, -half.y), at(-half.x, half.y), at(half.x, half.y)});
+}
+
+Rect OnScreen(const engine::Object& control) {
+    const Rect local = engine::RectOf(control);
+    return Around({Vec2(control.ToWorld({local.Min(), 0})), Vec2(control.ToWorld({local.Max(), 0}))});
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("[{:.0f}, {:.0f}] to [{:.0f}, {:.0f}]", rect.x, rect.y, rect.x + rect.width,
+                       rect.y + rect.height);
+}
+
+/// Where the walker stops: on each room's pad, on each pad beside the house, and before the way out.
+std::vector<std::pair<std::string, Vec3>> Stops(const IdleVisit& visit) {
+    std::vector<std::pair<std::string, Vec3>> stops;
+    const auto ground = [&](Vec3 point) { return Vec3(point.x, visit.Area().Owner().Position().y, point.z); };
+    for (const auto& room : visit.Area().ActiveHouse().Upgrades()) {
+        stops.emplace_back(room->Owner().Name(), ground(room->Owner().Get<engine::Collider>().WorldBounds().center));
+    }
+    for (const auto& pad : visit.Area().Owner().AllBelow<CountDownIdleArea>()) {
+        if (const auto* trigger = pad->Owner().Find<engine::Collider>()) {
+            stops.emplace_back(pad->Owner().Parent()->Name(), ground(trigger->WorldBounds().center));
+        }
+    }
+    const engine::Object& exit = *visit.Area().Owner().FindChild("Exit");
+    stops.emplace_back("Exit", ground(exit.Position() - exit.Forward() * 2.0f));
+    return stops;
+}
+
+}  // namespace
+
+TEST(GardenTags, EveryTagInThePictureIsWholeAndClearOfTheButtons) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(1280, 720), Vec2(360, 640)}) {
+        IdleVisit visit;
+        visit.host.screenSize = size;
+        visit.Wait(2.5);  // until the Next button has come
+
+        const engine::Object& panel = visit.Find<GameplayPanel>().Owner();
+        const engine::Object& next = *panel.FindChild("Pulse/Exit");
+        const engine::Object& money = *panel.FindChild("Money");
+        ASSERT_TRUE(next.IsActive());
+        const Rect screen{0, 0, size.x, size.y};
+
+        int seen = 0;
+        for (const auto& [name, spot] : Stops(visit)) {
+            visit.Walker().Owner().SetPosition(spot);
+            visit.Wait(1);  // for the camera, and less than a pad takes to bring up an offer
+            for (const auto& tag : visit.Area().Owner().AllBelow<engine::SpriteRenderer>()) {
+                if (tag->Owner().Name() != "Tag") continue;
+                const Rect rect = OnScreen(*tag);
+                if (!Overlap(rect, screen)) continue;
+                ++seen;
+                const std::string where =
+                    fmt::format("{}x{}, at {}: a tag at {}", size.x, size.y, name, Describe(rect));
+                EXPECT_TRUE(Inside(rect, screen)) << where;
+                EXPECT_FALSE(Overlap(rect, OnScreen(next))) << where << ", Next at " << Describe(OnScreen(next));
+                EXPECT_FALSE(Overlap(rect, OnScreen(money))) << where << ", the money at " << Describe(OnScreen(money));
+            }
+        }
+        EXPECT_GT(seen, 50);
+    }
+}
