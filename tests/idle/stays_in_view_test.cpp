@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -30,6 +32,32 @@ Rect OnScreen(const engine::SpriteRenderer& tag) {
     const Vec2 half = tag.size * 0.5f;
     const auto at = [&](float x, float y) { return Vec2(camera.WorldToScreen(tag.Owner().ToWorld({x, y, 0}))); };
     return Around({at(-half.x, -half.y), at(half.x, -half.y), at(-half.x, half.y), at(half.x, half.y)});
+}
+
+Rect OnScreen(const engine::Bounds& box) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec2 point(camera.WorldToScreen(box.center + box.extents * sign));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool InFront(const engine::Bounds& box) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        if (camera.WorldToScreen(box.center + box.extents * sign).z <= camera.nearPlane) return false;
+    }
+    return true;
+}
+
+Rect Shrunk(const Rect& rect, float by) {
+    return {rect.x + by, rect.y + by, rect.width - 2 * by, rect.height - 2 * by};
 }
 
 Rect OnScreen(const engine::Object& control) {
@@ -70,7 +98,7 @@ std::vector<std::pair<std::string, Vec3>> Stops(const IdleVisit& visit) {
 
 }  // namespace
 
-TEST(GardenTags, EveryTagInThePictureIsWholeAndClearOfTheButtons) {
+TEST(GardenFraming, WhereverTheWalkerStopsTagsAreWholeAndNextCoversNothingBesideTheHouse) {
     for (const Vec2& size : {Vec2(540, 960), Vec2(1280, 720), Vec2(360, 640)}) {
         IdleVisit visit;
         visit.host.screenSize = size;
@@ -96,6 +124,20 @@ TEST(GardenTags, EveryTagInThePictureIsWholeAndClearOfTheButtons) {
                 EXPECT_TRUE(Inside(rect, screen)) << where;
                 EXPECT_FALSE(Overlap(rect, OnScreen(next))) << where << ", Next at " << Describe(OnScreen(next));
                 EXPECT_FALSE(Overlap(rect, OnScreen(money))) << where << ", the money at " << Describe(OnScreen(money));
+            }
+            // Nor does the Next button stand over what is beside the house; its flat ground may pass under it.
+            for (const char* extraName :
+                 {"Cake", "Cash", "CarPark", "Pool", "Bar", "Wheel", "Barbecue", "Pets", "DJ"}) {
+                const engine::Object* extra = visit.Area().Owner().FindNamed(extraName);
+                ASSERT_TRUE(extra) << extraName;
+                for (const auto& model : extra->AllBelow<engine::MeshRenderer>()) {
+                    const engine::Bounds box = model->WorldBounds();
+                    if (box.extents.y < 0.05f || !InFront(box)) continue;
+                    // A model's box is a little larger than what it shows.
+                    const Rect rect = Shrunk(OnScreen(box), 6);
+                    EXPECT_FALSE(Overlap(rect, OnScreen(next)))
+                        << fmt::format("{}x{}, at {}: {} at {}", size.x, size.y, name, extra->Name(), Describe(rect));
+                }
             }
         }
         EXPECT_GT(seen, 50);
