@@ -64,12 +64,17 @@ void StaysInView::OnAfterFrame() {
 
     const Vec2 screen = engine::RunHost().screen.Size();
     const Rect seen = ScreenRect();
-    // A label wider than the screen cannot be helped, and one wholly outside it is not being looked at.
-    if (seen.width + 2 * margin > screen.x || seen.x + seen.width < 0 || seen.x > screen.x) return;
+    // A label larger than the screen cannot be helped, and one wholly outside it is not being looked at.
+    if (seen.width + 2 * margin > screen.x || seen.height + 2 * margin > screen.y) return;
+    if (seen.x + seen.width < 0 || seen.x > screen.x || seen.y + seen.height < 0 || seen.y > screen.y) return;
 
     Vec2 shift;
-    if (seen.x < margin) shift.x = margin - seen.x;
-    if (seen.x + seen.width > screen.x - margin) shift.x = screen.x - margin - (seen.x + seen.width);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = seen.Min()[axis];
+        const float high = seen.Max()[axis];
+        if (low < margin) shift[axis] = margin - low;
+        if (high > screen[axis] - margin) shift[axis] = screen[axis] - margin - high;
+    }
 
     engine::RunningSet<KeepsViewClear>::ForEach([&](const KeepsViewClear& control) {
         const std::optional<Rect> covered = control.ScreenRect();

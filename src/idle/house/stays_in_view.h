@@ -5,8 +5,8 @@
 
 #include "engine/scene/running_set.h"
 
-/// Keeps a flat label in the world readable whole: where the picture would cut it at a side, or where a control on
-/// the screen would cover it, the label slides just far enough inwards, or above the control, and back when it can.
+/// Keeps a flat label in the world readable whole: where the picture would cut it at an edge, or where a control on
+/// the screen would cover it, the label slides just far enough inwards, or off the control, and back when it can.
 class StaysInView : public engine::Component {
 public:
     static void Describe(engine::Fields<StaysInView>& fields);
@@ -19,7 +19,7 @@ private:
     void OnAfterFrame() override;
 
     engine::Vec2 size{1};  ///< The label's width and height, around its origin in its xy plane.
-    float margin = 8;      ///< Pixels kept free at the screen's sides and around a control.
+    float margin = 8;      ///< Pixels kept free at the screen's edges and around a control.
 
     engine::Vec3 home;  ///< Its local position, where nothing is in the way.
 };
