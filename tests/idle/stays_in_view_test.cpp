@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/box.h"
 #include "idle/count_down_idle_area.h"
+#include "idle/house/stays_in_view.h"
 #include "idle/hud/gameplay_panel.h"
 #include "tests/idle/idle_fixture.h"
 
@@ -89,6 +90,8 @@ std::vector<std::pair<std::string, Vec3>> Stops(const IdleVisit& visit) {
     for (const auto& pad : visit.Area().Owner().AllBelow<CountDownIdleArea>()) {
         if (const auto* trigger = pad->Owner().Find<engine::Collider>()) {
             stops.emplace_back(pad->Owner().Parent()->Name(), ground(trigger->WorldBounds().center));
+        } else if (const auto* plate = pad->Owner().Parent()->Find<engine::Collider>()) {
+            stops.emplace_back(pad->Owner().Parent()->Name(), ground(plate->WorldBounds().center));  // the wheel's
         }
     }
     const engine::Object& exit = *visit.Area().Owner().FindChild("Exit");
@@ -116,12 +119,18 @@ TEST(GardenFraming, WhereverTheWalkerStopsTagsAreWholeAndNextCoversNothingBeside
             visit.Wait(1);  // for the camera, and less than a pad takes to bring up an offer
             for (const auto& tag : visit.Area().Owner().AllBelow<engine::SpriteRenderer>()) {
                 if (tag->Owner().Name() != "Tag") continue;
+                const StaysInView& label = tag->Owner().Get<StaysInView>();
                 const Rect rect = OnScreen(*tag);
-                if (!Overlap(rect, screen)) continue;
+                if (!label.IsShown() || !Overlap(rect, screen)) continue;
                 ++seen;
                 const std::string where =
                     fmt::format("{}x{}, at {}: a tag at {}", size.x, size.y, name, Describe(rect));
                 EXPECT_TRUE(Inside(rect, screen)) << where;
+                // It stays by its pad: no further aside or down than half its size, and up only over her.
+                const Vec2 home(engine::Camera::Main()->WorldToScreen(label.Home()));
+                const Vec2 moved = rect.Center() - home;
+                EXPECT_LE(std::abs(moved.x), rect.width * 0.5f + 1) << where;
+                EXPECT_GE(moved.y, -rect.height * 0.5f - 1) << where;
                 EXPECT_FALSE(Overlap(rect, OnScreen(next))) << where << ", Next at " << Describe(OnScreen(next));
                 EXPECT_FALSE(Overlap(rect, OnScreen(money))) << where << ", the money at " << Describe(OnScreen(money));
             }
@@ -141,5 +150,81 @@ TEST(GardenFraming, WhereverTheWalkerStopsTagsAreWholeAndNextCoversNothingBeside
             }
         }
         EXPECT_GT(seen, 50);
+    }
+}
+
+TEST(GardenFraming, NoTagIsDrawnOverHerWhereverSheStandsOnAPad) {
+    IdleVisit visit;
+    const engine::Camera& camera = *engine::Camera::Main();
+    int lifted = 0;
+    for (const auto& room : visit.Area().ActiveHouse().Upgrades()) {
+        // At the pad's front edge, where the tag before it would hide her legs, and in its middle.
+        const engine::Bounds pad = room->Owner().Get<engine::Collider>().WorldBounds();
+        for (const float depth : {-0.95f, 0.0f}) {
+            const Vec3 spot(pad.center.x, visit.Area().Owner().Position().y, pad.center.z + depth * pad.extents.z);
+            visit.Walker().Owner().SetPosition(spot);
+            visit.Step();
+            visit.Step();
+            const Rect her = Shrunk(OnScreen(engine::Bounds{spot + Vec3(0, 0.95f, 0), Vec3(0.4f, 0.95f, 0.4f)}), 2);
+            const float herDepth = camera.WorldToScreen(spot + Vec3(0, 0.95f, 0)).z;
+            for (const auto& tag : visit.Area().Owner().AllBelow<StaysInView>()) {
+                const engine::SpriteRenderer& picture = tag->Owner().Get<engine::SpriteRenderer>();
+                const Vec3 middle = camera.WorldToScreen(tag->Owner().Position());
+                if (!tag->IsShown() || middle.z >= herDepth) continue;
+                EXPECT_FALSE(Overlap(OnScreen(picture), her))
+                    << fmt::format("on {}'s pad: a tag at {}, she at {}", room->Owner().Name(),
+                                   Describe(OnScreen(picture)), Describe(her));
+                lifted += tag->Owner().Position() != tag->Home();
+            }
+        }
+    }
+    EXPECT_GT(lifted, 0);  // the front edge does need it
+}
+
+TEST(GardenFraming, TheTagsAreLeftOutUnderTheLevelsClosingScreen) {
+    IdleVisit visit;
+    visit.Wait(1);
+    const auto shown = [&] {
+        int count = 0;
+        for (const auto& tag : visit.Area().Owner().AllBelow<StaysInView>()) count += tag->IsShown();
+        return count;
+    };
+    EXPECT_GT(shown(), 4);
+
+    visit.Manager().ExitIdleArea();
+    visit.WaitFor(GameState::FinishSuccess);
+    visit.Wait(0.5);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST(GardenFraming, TheWheelIsWholeOrOutOfThePictureWhereSheStops) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(360, 640)}) {
+        IdleVisit visit;
+        visit.host.screenSize = size;
+        engine::Object& wheel = *visit.Area().Owner().FindNamed("Wheel");
+        const Rect screen{0, 0, size.x, size.y};
+        const auto check = [&](const std::string& when, bool mustShow) {
+            Rect all = OnScreen(wheel.AllBelow<engine::MeshRenderer>().front()->WorldBounds());
+            for (const auto& model : wheel.AllBelow<engine::MeshRenderer>()) {
+                const Rect rect = Shrunk(OnScreen(model->WorldBounds()), 4);
+                const Vec2 low = glm::min(all.Min(), rect.Min());
+                const Vec2 high = glm::max(all.Max(), rect.Max());
+                all = {low.x, low.y, high.x - low.x, high.y - low.y};
+            }
+            const std::string where = fmt::format("{}x{}, {}: the wheel at {}", size.x, size.y, when, Describe(all));
+            EXPECT_TRUE(Inside(all, screen) || (!mustShow && !Overlap(all, screen))) << where;
+        };
+        visit.Wait(1);
+        check("as she arrives", true);
+        const engine::Bounds plate = wheel.FindNamed("Plate")->Get<engine::Collider>().WorldBounds();
+        visit.Walker().Owner().SetPosition({plate.center.x, visit.Area().Owner().Position().y, plate.center.z});
+        visit.Wait(1);
+        check("on its plate", true);
+        for (const auto& room : visit.Area().ActiveHouse().Upgrades()) {
+            const engine::Bounds pad = room->Owner().Get<engine::Collider>().WorldBounds();
+            visit.Walker().Owner().SetPosition({pad.center.x, visit.Area().Owner().Position().y, pad.center.z});
+            visit.Wait(1);
+            check("on " + room->Owner().Name() + "'s pad", false);
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/camera/camera.h"
 #include "engine/describe/fields.h"
@@ -41,6 +42,18 @@ void StaysInView::Describe(engine::Fields<StaysInView>& fields) {
 
 void StaysInView::OnCreate() {
     home = Owner().LocalPosition();
+    homeScale = Owner().LocalScale();
+}
+
+Vec3 StaysInView::Home() const {
+    const engine::Object* parent = Owner().Parent();
+    return parent ? parent->ToWorld(home) : home;
+}
+
+void StaysInView::Show(bool on) {
+    if (shown == on) return;
+    shown = on;
+    Owner().SetLocalScale(on ? homeScale : Vec3(0));
 }
 
 Rect StaysInView::ScreenRect() const {
@@ -57,6 +70,7 @@ Rect StaysInView::ScreenRect() const {
 
 void StaysInView::OnAfterFrame() {
     Owner().SetLocalPosition(home);
+    Show(true);
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     const Vec3 middle = camera->WorldToScreen(Owner().Position());
@@ -76,28 +90,70 @@ void StaysInView::OnAfterFrame() {
         if (high > screen[axis] - margin) shift[axis] = screen[axis] - margin - high;
     }
 
-    engine::RunningSet<KeepsViewClear>::ForEach([&](const KeepsViewClear& control) {
-        const std::optional<Rect> covered = control.ScreenRect();
-        if (!covered) return;
-        const Rect moved{seen.x + shift.x, seen.y + shift.y, seen.width, seen.height};
+    bool hidden = false;
+    Vec2 lifted;  // above figures, which no limit holds
+    engine::RunningSet<KeepsViewClear>::ForEach([&](const KeepsViewClear& clear) {
+        const std::optional<Rect> covered = clear.ScreenRect();
+        if (!covered || hidden) return;
+        const Rect moved{seen.x + shift.x + lifted.x, seen.y + shift.y + lifted.y, seen.width, seen.height};
         const Rect avoided = Grown(*covered, margin);
         if (!Overlap(moved, avoided)) return;
-        // Away from the control: above one that lies lower, below one that lies higher.
-        if (avoided.Center().y <= moved.Center().y) {
-            shift.y += avoided.y + avoided.height - moved.y;
+        if (clear.HidesLabels()) {
+            hidden = true;
+        } else if (clear.LabelsGoAbove()) {
+            // Only a figure behind the label is hidden by it.
+            if (clear.Depth() <= middle.z) return;
+            lifted.y += avoided.y + avoided.height - moved.y;
         } else {
-            shift.y -= moved.y + moved.height - avoided.y;
+            // Off the control by the shortest way that keeps it on the screen: to either side, above or below.
+            const std::array<Vec2, 4> ways{
+                Vec2(avoided.x - moved.x - moved.width, 0), Vec2(avoided.x + avoided.width - moved.x, 0),
+                Vec2(0, avoided.y + avoided.height - moved.y), Vec2(0, avoided.y - moved.y - moved.height)};
+            Vec2 best = ways[2];
+            for (const Vec2& way : ways) {
+                const Vec2 low = moved.Min() + way;
+                const Vec2 high = moved.Max() + way;
+                const bool onScreen = low.x >= margin - 0.5f && low.y >= margin - 0.5f &&
+                                      high.x <= screen.x - margin + 0.5f && high.y <= screen.y - margin + 0.5f;
+                if (onScreen && glm::length(way) < glm::length(best)) best = way;
+            }
+            shift += best;
         }
     });
+    // Slid further than half its size, it would stand by something else.
+    if (hidden || std::abs(shift.x) > seen.width * 0.5f || std::abs(shift.y) > seen.height * 0.5f) {
+        Show(false);
+        return;
+    }
+    shift += lifted;
     if (shift == Vec2()) return;
 
     const Vec3 there = camera->ScreenToWorld({Vec2(middle) + shift, middle.z});
     Owner().SetPosition(there);
 }
 
-void KeepsViewClear::Describe(engine::Fields<KeepsViewClear>& /*fields*/) {}
+void KeepsViewClear::Describe(engine::Fields<KeepsViewClear>& fields) {
+    ENGINE_FIELDS(fields, labelsAbove, hidesLabels, boxCenter, boxSize);
+}
+
+float KeepsViewClear::Depth() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->WorldToScreen(Owner().ToWorld(boxCenter)).z : 0;
+}
 
 std::optional<Rect> KeepsViewClear::ScreenRect() const {
+    if (boxSize != Vec3()) {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return std::nullopt;
+        std::array<Vec2, 8> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            const Vec3 point = camera->WorldToScreen(Owner().ToWorld(boxCenter + boxSize * 0.5f * sign));
+            if (point.z <= camera->nearPlane) return std::nullopt;
+            corners[i] = Vec2(point);
+        }
+        return AroundPoints(corners);
+    }
     const engine::Canvas* canvas = engine::CanvasAbove(Owner());
     if (!canvas || !canvas->IsShown() || !canvas->IsOnScreen()) return std::nullopt;
     const Rect local = engine::RectOf(Owner());
