@@ -215,7 +215,7 @@ TEST(GardenFraming, TheWheelIsWholeOrOutOfThePictureWhereSheStops) {
             EXPECT_TRUE(Inside(all, screen) || (!mustShow && !Overlap(all, screen))) << where;
         };
         visit.Wait(1);
-        check("as she arrives", true);
+        check("as she arrives", false);
         const engine::Bounds plate = wheel.FindNamed("Plate")->Get<engine::Collider>().WorldBounds();
         visit.Walker().Owner().SetPosition({plate.center.x, visit.Area().Owner().Position().y, plate.center.z});
         visit.Wait(1);

@@ -63,24 +63,30 @@ Rect StaysInView::ScreenRect() const {
     std::array<Vec2, 4> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec3 local(i % 2 ? half.x : -half.x, i / 2 ? half.y : -half.y, 0);
-        corners[i] = Vec2(camera->WorldToScreen(Owner().ToWorld(local)));
+        // As it is shown, also while it is left out.
+        const Vec3 inParent = Owner().LocalPosition() + Owner().LocalRotation() * (local * homeScale);
+        const engine::Object* parent = Owner().Parent();
+        corners[i] = Vec2(camera->WorldToScreen(parent ? parent->ToWorld(inParent) : inParent));
     }
     return AroundPoints(corners);
 }
 
 void StaysInView::OnAfterFrame() {
     Owner().SetLocalPosition(home);
-    Show(true);
+    Show(Place());
+}
+
+bool StaysInView::Place() {
     const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
+    if (!camera) return true;
     const Vec3 middle = camera->WorldToScreen(Owner().Position());
-    if (middle.z <= camera->nearPlane) return;
+    if (middle.z <= camera->nearPlane) return true;
 
     const Vec2 screen = engine::RunHost().screen.Size();
     const Rect seen = ScreenRect();
     // A label larger than the screen cannot be helped, and one wholly outside it is not being looked at.
-    if (seen.width + 2 * margin > screen.x || seen.height + 2 * margin > screen.y) return;
-    if (seen.x + seen.width < 0 || seen.x > screen.x || seen.y + seen.height < 0 || seen.y > screen.y) return;
+    if (seen.width + 2 * margin > screen.x || seen.height + 2 * margin > screen.y) return true;
+    if (seen.x + seen.width < 0 || seen.x > screen.x || seen.y + seen.height < 0 || seen.y > screen.y) return true;
 
     Vec2 shift;
     for (int axis = 0; axis < 2; ++axis) {
@@ -121,15 +127,10 @@ void StaysInView::OnAfterFrame() {
         }
     });
     // Slid further than half its size, it would stand by something else.
-    if (hidden || std::abs(shift.x) > seen.width * 0.5f || std::abs(shift.y) > seen.height * 0.5f) {
-        Show(false);
-        return;
-    }
+    if (hidden || std::abs(shift.x) > seen.width * 0.5f || std::abs(shift.y) > seen.height * 0.5f) return false;
     shift += lifted;
-    if (shift == Vec2()) return;
-
-    const Vec3 there = camera->ScreenToWorld({Vec2(middle) + shift, middle.z});
-    Owner().SetPosition(there);
+    if (shift != Vec2()) Owner().SetPosition(camera->ScreenToWorld({Vec2(middle) + shift, middle.z}));
+    return true;
 }
 
 void KeepsViewClear::Describe(engine::Fields<KeepsViewClear>& fields) {

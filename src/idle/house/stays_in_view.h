@@ -25,6 +25,8 @@ public:
 private:
     void OnCreate() override;
     void OnAfterFrame() override;
+    /// Slides it where it is seen whole; false where it would have to go too far.
+    bool Place();
     void Show(bool on);
 
     engine::Vec2 size{1};  ///< The label's width and height, around its origin in its xy plane.
