@@ -14,6 +14,7 @@
 #include "idle/house/idle_house.h"
 #include "idle/house/idle_manager.h"
 #include "idle/house/idle_upgrade_item.h"
+#include "idle/house/stays_in_view.h"
 #include "idle/house/upgrade_item_counter.h"
 #include "idle/saga/saga_door.h"
 #include "idle/saga/saga_manager.h"
@@ -25,6 +26,7 @@
 
 void Game::RegisterIdleTypes(engine::Registry& registry) {
     registry.Add<IdleManager, IdleHouse, IdleUpgradeItem, UpgradeItemCounter, CountDownIdleArea>();
+    registry.Add<StaysInView, KeepsViewClear>();
     registry.Add<SagaManager, SagaRoadGenerator, SagaRoad, SagaNode, SagaDoor>();
     registry.Add<IdleController, IdleStackManager, MoneySpline>();
     registry.Add<Idle::IdleUpgradeWithAd, Idle::AdItems::CashIdleAdItem, Idle::AdItems::OtoparkIdleAdItem,

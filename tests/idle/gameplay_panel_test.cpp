@@ -152,6 +152,31 @@ TEST(Hud, CelebratesTheIdleAreaBeforeItShowsHowToWalkAndToLeave) {
     EXPECT_FALSE(hud.Part("Tutorial").IsActive());
 }
 
+TEST(Hud, TheWalkingHintsHandNeverReachesTheNextButton) {
+    const auto onScreen = [](const engine::Object& object) {
+        const engine::Rect local = engine::RectOf(object);
+        const engine::Vec2 low(object.ToWorld({local.Min(), 0}));
+        const engine::Vec2 high(object.ToWorld({local.Max(), 0}));
+        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    for (const engine::Vec2& size : {engine::Vec2(540, 960), engine::Vec2(1280, 720), engine::Vec2(360, 640)}) {
+        Hud hud;
+        hud.host.screenSize = size;
+        hud.Manager().OnIdleLevelStarted();
+        hud.Wait(2.1);
+        const engine::Object& hand = *hud.Part("Tutorial").FindChild("Hand/Hand");
+        const engine::Object& next = *hud.panel.idleExitButon->Owner().Parent();
+        for (int frame = 0; frame < 240; ++frame) {
+            hud.Step();
+            const engine::Rect a = onScreen(hand);
+            const engine::Rect b = onScreen(next);
+            ASSERT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+                << fmt::format("{}x{}, frame {}: the hand's bottom at {}, Next's top at {}", size.x, size.y, frame, a.y,
+                               b.y + b.height);
+        }
+    }
+}
+
 TEST(Hud, StartsTheBannerAgainForEachHouse) {
     Hud hud;
     for (int house = 0; house < 2; ++house) {

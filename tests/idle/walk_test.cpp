@@ -79,6 +79,27 @@ TEST(MoneyPile, HasOneStackFewerThanThePaymentsAndShowsAtMostItsLimit) {
     }
 }
 
+TEST(MoneyPile, AFullPileStaysBelowHerHeadAndCloseBehindHer) {
+    IdleVisit visit;
+    for (const int money : {700, 5000, 70 * 151}) {
+        visit.Walker().AddRewardedMoney(money - visit.Money());
+        const engine::Object& walker = visit.Walker().Owner();
+        float top = 0;
+        float back = 0;
+        float side = 0;
+        for (const engine::Object* stack : walker.FindChild("MoneyPile")->Children()) {
+            if (!stack->IsActive()) continue;
+            const engine::Vec3 place = walker.ToLocal(stack->Position());
+            top = std::max(top, place.y);
+            back = std::max(back, -place.z);
+            side = std::max(side, std::abs(place.x));
+        }
+        EXPECT_LT(top, 1.8f) << money;
+        EXPECT_LT(back, 2.8f) << money;
+        EXPECT_LT(side, 1) << money;
+    }
+}
+
 TEST(MoneyPile, LosesAStackWithEveryPaymentUntilTheLastOne) {
     // 71 payments of 70 and one of 30.
     IdleVisit visit({.money = 5000});

@@ -32,6 +32,8 @@ private:
     float PerStackScale = 0.2f;  ///< The spacing of stacks, upward and forward.
     /// The most stacks shown. A larger pile shows this many until the payments have brought it down to them.
     int maxStackCount = 150;
+    int MaxXCount = 1;           ///< Columns side by side before the next ones stand further back.
+    float PerStackWidth = 0.6f;  ///< The spacing of columns that stand side by side.
 
     int stackCount = 0;
     std::vector<engine::Ref<engine::Object>> stacks;
