@@ -63,10 +63,9 @@ void StackController::SetStages(const Stages& stages) {
         for (const auto& piece : stage->Owner().AllBelow<StackPiece>()) {
             lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
         }
-        for (const auto& machine : stage->Owner().AllBelow<CakeUpgrader>())
-            machinesAhead.emplace_back(&machine->Owner());
-        for (const auto& machine : stage->Owner().AllBelow<RingUpgrader>())
-            machinesAhead.emplace_back(&machine->Owner());
+        const auto add = [this](engine::Component& machine) { machinesAhead.emplace_back(&machine.Owner()); };
+        stage->Owner().ForEachBelow<CakeUpgrader>(engine::Hidden::Skip, add);
+        stage->Owner().ForEachBelow<RingUpgrader>(engine::Hidden::Skip, add);
     }
     HideNextArea();
 }
@@ -89,9 +88,11 @@ void StackController::HideNextArea() {
 }
 
 void StackController::ShowNextArea() {
-    for (const auto& part : std::exchange(hiddenAhead, {})) {
+    for (const auto& part : hiddenAhead) {
         if (part) part->SetEnabled(true);
     }
+    // Keeps its room for the next level, whose first frame on the road hides the area again.
+    hiddenAhead.clear();
 }
 
 void StackController::PutAwayPassedMachines() {
@@ -265,7 +266,7 @@ void StackController::Fire_OnReachedSplineEnd() {
 
 engine::Routine StackController::WaitForFinish() {
     if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
-    // Towards the road's middle, where the picture has room for it.
+    // To the left, as the bills fly up to the right; to the right while the line is far to the left.
     tagText->Owner().Parent()->SetLocalX(player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside);
     CompleteStack();
     co_await engine::Seconds(kShowTime);
