@@ -1,11 +1,17 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/camera/virtual_camera.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
 #include "game/config/remote_configs.h"
 #include "game/layers.h"
 #include "game/runner/camera/camera_controller.h"
+#include "idle/house/idle_manager.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -241,6 +247,40 @@ TEST(DressUp, TheGroomKeepsHisLeadAndWaitsAtTheRoadsEnd) {
     EXPECT_NEAR(groom.Position().z - game.BridePosition().z, lead, 0.01);
     game.RunToRoadEnd();
     EXPECT_NEAR(groom.Position().z, 40.1, 0.11);
+}
+
+TEST(LevelEnd, TheIdleAreaIsDrawnOnlyOnceTheFinaleIsOverAndTheCameraGoesToIt) {
+    for (const LevelMode mode :
+         {LevelMode::GirlDress, LevelMode::ManDress, LevelMode::Wedding, LevelMode::WeddingCar, LevelMode::Pool}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        GameFixture game({.mode = mode, .stages = "Bare"});
+        const engine::Object& idle = game.Levels().ActiveLevel()->GetIdleManager()->Owner();
+        const auto drawn = [&idle] {
+            int count = 0;
+            for (const auto& part : idle.AllBelow<engine::Renderer>()) count += part->IsEnabled() ? 1 : 0;
+            for (const auto& part : idle.AllBelow<engine::ParticleSystem>()) count += part->IsEnabled() ? 1 : 0;
+            for (const auto& part : idle.AllBelow<engine::Canvas>()) count += part->IsEnabled() ? 1 : 0;
+            return count;
+        };
+        const CameraController& cameras = game.Manager().Cameras();
+        game.Play();
+        // Until the first frame that draws any of it, or the camera's move to it.
+        std::set<CameraType> camerasWhileHidden;
+        ASSERT_TRUE(game.StepUntil([&] {
+            if (cameras.ActiveCameraType() == CameraType::Idle || drawn() > 0) return true;
+            camerasWhileHidden.insert(cameras.ActiveCameraType());
+            return false;
+        }));
+        EXPECT_EQ(cameras.ActiveCameraType(), CameraType::Idle) << "drawn at " << engine::Time::Now() << " s";
+        EXPECT_GT(drawn(), 100);
+        if (mode == LevelMode::Wedding) {
+            EXPECT_TRUE(camerasWhileHidden.contains(CameraType::WeddingFinal));
+        }
+        // It is whole and working when the walker arrives.
+        game.RunToRoadEnd();
+        EXPECT_TRUE(game.Levels().IdleWalker().IsInIdleArea());
+        EXPECT_GT(drawn(), 100);
+    }
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ engine::Routine WeddingController::KissAndWalkOn() {
     co_await engine::Seconds(kKissTime);
     if (_manager->IsManManager()) co_return;
 
+    OnFinaleOver.Raise();
     GameManager::Instance().Cameras().SetIdleCameraTargets(Owner());
     SetSpeedMultiplier(kIdleRoadSpeedMultiplier);
     _isRoadFinished = false;

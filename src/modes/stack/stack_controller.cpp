@@ -11,11 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"
-#include "engine/ui/canvas.h"
 #include "game/runner/feedback/vibration_manager.h"
-#include "game/runner/level/level.h"
 #include "game/runner/stage/stage_base.h"
-#include "idle/house/idle_manager.h"
 #include "modes/stack/stack_piece.h"
 #include "modes/stack/upgraders.h"
 
@@ -67,32 +64,6 @@ void StackController::SetStages(const Stages& stages) {
         stage->Owner().ForEachBelow<CakeUpgrader>(engine::Hidden::Skip, add);
         stage->Owner().ForEachBelow<RingUpgrader>(engine::Hidden::Skip, add);
     }
-    HideNextArea();
-}
-
-void StackController::HideNextArea() {
-    using Scripts::Level::Level;
-    const Level* level = _currentStages.empty() ? nullptr : _currentStages.front()->Owner().FindAbove<Level>();
-    const IdleManager* idle = level ? level->GetIdleManager().Get() : nullptr;
-    if (!idle) return;
-    const auto hide = [this](engine::Component& part) {
-        if (!part.IsEnabled()) return;
-        part.SetEnabled(false);
-        hiddenAhead.emplace_back(&part);
-    };
-    const engine::Object& area = idle->Owner();
-    area.ForEachBelow<engine::Renderer>(engine::Hidden::Include, hide);
-    area.ForEachBelow<engine::ParticleSystem>(engine::Hidden::Include, hide);
-    // The dials on the rooms' pads are drawn by canvases in the world.
-    area.ForEachBelow<engine::Canvas>(engine::Hidden::Include, hide);
-}
-
-void StackController::ShowNextArea() {
-    for (const auto& part : hiddenAhead) {
-        if (part) part->SetEnabled(true);
-    }
-    // Keeps its room for the next level, whose first frame on the road hides the area again.
-    hiddenAhead.clear();
 }
 
 void StackController::PutAwayPassedMachines() {
@@ -118,7 +89,6 @@ void StackController::PutAwayPassedMachines() {
 
 void StackController::OnInit() {
     SetSpeedMultiplier(cakeSpeedMultiplier);
-    isNextAreaHiddenOnRoad = false;
     tagText->Owner().Parent()->SetLocalX(0);
     collectedCakeStates.clear();
     AddStartPiece();
@@ -146,11 +116,6 @@ void StackController::AddStack(StackPiece& piece) {
 
 void StackController::OnFrame() {
     if (!IsMoving()) return;
-    // What the idle area builds for itself when the level starts, such as the cars in its car park, is hidden too.
-    if (!isNextAreaHiddenOnRoad) {
-        isNextAreaHiddenOnRoad = true;
-        HideNextArea();
-    }
     PutAwayPassedMachines();
     if (!isOnObstacleMode && Move()) return;
     UpdateOffset(1);
@@ -275,7 +240,6 @@ engine::Routine StackController::WaitForFinish() {
     disableParticle->Play();
     hand->Hide();
     for (const auto& piece : std::exchange(stacks, {})) piece->Owner().Destroy();
-    ShowNextArea();
     SplineControllerBase::Fire_OnReachedSplineEnd();
 }
 

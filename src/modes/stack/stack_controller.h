@@ -70,9 +70,6 @@ private:
     void OnFrame() override;
     void Fire_OnReachedSplineEnd() override;
 
-    /// The idle area beyond the road's end stays out of the picture until the finished piece has been shown.
-    void HideNextArea();
-    void ShowNextArea();
     /// Hides whole what the camera has cleared of each machine the line has passed.
     void PutAwayPassedMachines();
 
@@ -114,8 +111,6 @@ private:
     float hitBackTime = 0;  ///< For one way.
     engine::Ease hitEasy = engine::Ease::OutQuad;
 
-    std::vector<engine::Ref<engine::Component>> hiddenAhead;  ///< What `HideNextArea` switched off.
-    bool isNextAreaHiddenOnRoad = false;
     std::vector<engine::Ref<engine::Object>> machinesAhead;  ///< Not yet passed.
 
     bool isOnObstacleMode = false;    ///< Being pushed back.

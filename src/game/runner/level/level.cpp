@@ -1,6 +1,11 @@
 #include "game/runner/level/level.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/runner/collectible/road_items.h"
 #include "game/runner/player/player_manager.h"
 #include "game/runner/player/spline_controller_base.h"
@@ -34,6 +39,7 @@ void Level::SetPlayers(PlayerManager& girlManager, PlayerManager* manManager) {
     girlManager.SetPlayers(finishController, currentStages);
 
     SplineControllerBase& controller = *girlManager.ControllerBase();
+    controller.OnFinaleOver.Subscribe(this, &Level::ShowNextArea);
     controller.OnReachedSplineEnd.Subscribe(this,
                                             [this](PlayerManager& player) { OnPlayerFinishedRoad.Raise(player); });
     controller.PlayerFailed.Subscribe(this, [this](bool isSuccess) { OnPlayerFinish.Raise(isSuccess); });
@@ -41,6 +47,32 @@ void Level::SetPlayers(PlayerManager& girlManager, PlayerManager* manManager) {
 
     _manManager = manManager;
     if (manManager) manManager->SetPlayers(finishController, currentStages);
+    HideNextArea();
+}
+
+void Level::HideNextArea() {
+    if (!idleManager) return;
+    const auto hide = [this](engine::Component& part) {
+        if (!part.IsEnabled()) return;
+        part.SetEnabled(false);
+        hiddenAhead.emplace_back(&part);
+    };
+    const engine::Object& area = idleManager->Owner();
+    area.ForEachBelow<engine::Renderer>(engine::Hidden::Include, hide);
+    area.ForEachBelow<engine::ParticleSystem>(engine::Hidden::Include, hide);
+    // The dials on the rooms' pads are drawn by canvases in the world.
+    area.ForEachBelow<engine::Canvas>(engine::Hidden::Include, hide);
+}
+
+void Level::ShowNextArea() {
+    isHidingOnStart = false;
+    for (const auto& part : std::exchange(hiddenAhead, {})) {
+        if (part) part->SetEnabled(true);
+    }
+}
+
+void Level::OnFrame() {
+    if (std::exchange(isHidingOnStart, false)) HideNextArea();
 }
 
 void Level::RelayWalkerEvents(PlayerManager& walker) {
@@ -88,12 +120,14 @@ void Level::ExitIdleArea() {
 
 void Level::OnDisable() {
     if (!_girlManager || !_girlManager->ControllerBase()) return;
+    _girlManager->ControllerBase()->OnFinaleOver.Unsubscribe(this);
     _girlManager->ControllerBase()->OnReachedSplineEnd.Unsubscribe(this);
     _girlManager->ControllerBase()->PlayerFailed.Unsubscribe(this);
 }
 
 void Level::StartGirlControl() {
     _girlManager->StartControl(true);
+    isHidingOnStart = true;
 }
 
 void Level::StartManControl(bool startMove) {

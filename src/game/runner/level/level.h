@@ -45,7 +45,13 @@ public:
     void ExitIdleArea();
 
 private:
+    void OnFrame() override;
     void OnDisable() override;
+
+    /// What belongs to the idle area stays out of the picture until the bride's finale is over: its renderers, particle
+    /// systems and canvases are switched off, and nothing else of it changes.
+    void HideNextArea();
+    void ShowNextArea();
 
     void RelayWalkerEvents(PlayerManager& walker);
 
@@ -55,6 +61,10 @@ private:
     std::vector<engine::Ref<StageBase>> currentStages;
     engine::Ref<PlayerManager> _manManager;
     engine::Ref<PlayerManager> _girlManager;
+    std::vector<engine::Ref<engine::Component>> hiddenAhead;  ///< What `HideNextArea` switched off.
+    /// Once the level has started, what the idle area builds for itself then, such as the cars in its car park, is
+    /// hidden too.
+    bool isHidingOnStart = false;
     int maxKeyIteration = 25;
     int currentKeyIteration = 0;
 };

@@ -145,6 +145,7 @@ void SplineControllerBase::OnReachFinal() {
 }
 
 void SplineControllerBase::Fire_OnReachedSplineEnd() {
+    OnFinaleOver.Raise();
     OnReachedSplineEnd.Raise(*_manager);
 }
 

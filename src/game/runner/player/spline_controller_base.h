@@ -25,6 +25,8 @@ public:
     static void Describe(engine::Fields<SplineControllerBase>& fields);
 
     engine::Event<PlayerManager&> OnReachedSplineEnd;
+    /// The mode's finale is over and the camera goes on to the idle area: at the latest, as the road's end is reached.
+    engine::Event<> OnFinaleOver;
     engine::Event<bool> PlayerFailed;  ///< The level ends before the road does; true for a success.
     engine::Event<AirState> AirStateChanged;
 
