@@ -15,7 +15,7 @@ void EventBase::Add(Listener listener) {
         listeners->push_back(std::move(listener));
         return;
     }
-    auto next = std::make_shared<std::vector<Listener>>();
+    auto next = std::allocate_shared<Listeners>(block_pool::Allocator<Listeners>());
     if (listeners) {
         next->reserve(listeners->size() + 1);
         std::ranges::remove_copy_if(*listeners, std::back_inserter(*next), gone);
@@ -29,7 +29,8 @@ void EventBase::Remove(const Tracked* owner, const MethodKey* method) {
         return each.owner == owner->GetHandle() && (!method || each.method == *method);
     };
     if (!listeners || std::ranges::none_of(*listeners, matches)) return;
-    if (listeners.use_count() > 1) listeners = std::make_shared<std::vector<Listener>>(*listeners);
+    if (listeners.use_count() > 1)
+        listeners = std::allocate_shared<Listeners>(block_pool::Allocator<Listeners>(), *listeners);
     std::erase_if(*listeners, matches);
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -44,8 +45,10 @@ protected:
     void RaiseWith(void* arguments) const;
 
 private:
-    /// Changed in place only while nothing else holds it; a raise, or a copy of the event, keeps its own.
-    std::shared_ptr<std::vector<Listener>> listeners;
+    using Listeners = std::vector<Listener, block_pool::Allocator<Listener>>;
+    /// Changed in place only while nothing else holds it; a raise, or a copy of the event, keeps its own. Its blocks
+    /// come from the block pool.
+    std::shared_ptr<Listeners> listeners;
 };
 
 /// A multicast notification. A subscription ends with its owner. Listeners run in subscription order, and adding or

@@ -23,24 +23,10 @@ constexpr int kPooledPairs = 256;
 /// Bodies that may begin to fall in one frame before the list of them grows.
 constexpr std::size_t kRoomForNewcomers = 32;
 
-/// Takes the blocks of the simulation's own lists from the block pool, so that a body that begins to fall, or a
-/// collider that it comes near, asks nothing of the heap once a run has warmed up.
+/// The simulation's own lists take their blocks from the block pool, so that a body that begins to fall, or a collider
+/// that it comes near, asks nothing of the heap once a run has warmed up.
 template <class T>
-struct Pooled {
-    using value_type = T;
-
-    Pooled() = default;
-    template <class U>
-    Pooled(const Pooled<U>& /*other*/) {}  // NOLINT(google-explicit-constructor): allocators convert implicitly
-
-    T* allocate(std::size_t count) { return static_cast<T*>(block_pool::Allocate(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { block_pool::Free(block, count * sizeof(T)); }
-
-    template <class U>
-    bool operator==(const Pooled<U>& /*other*/) const {
-        return true;
-    }
-};
+using Pooled = block_pool::Allocator<T>;
 
 /// A falling body's counterpart in the simulation.
 class Faller {
