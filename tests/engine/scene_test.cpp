@@ -224,6 +224,21 @@ TEST_F(SceneTest, SubscriptionsEndWithTheirOwnerAndChangeOnlyBetweenRaises) {
     EXPECT_THAT(TakeHeard(), ElementsAre("B one", "D two"));
 }
 
+TEST_F(SceneTest, ACopyOfAnEventKeepsItsOwnSubscriptions) {
+    Event<const std::string&> event;
+    Witness& a = Quiet("A");
+    Witness& b = Quiet("B");
+    event.Subscribe(&a, &Witness::Note);
+    Event<const std::string&> copy = event;
+    copy.Subscribe(&b, &Witness::Note);
+    event.Unsubscribe(&a);
+
+    event.Raise("one");
+    copy.Raise("two");
+
+    EXPECT_THAT(TakeHeard(), ElementsAre("A two", "B two"));
+}
+
 TEST_F(SceneTest, ARoutineRunsAtOnceAndThenKeepsItsWaits) {
     struct Case {
         Wait wait;

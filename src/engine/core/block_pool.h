@@ -15,6 +15,24 @@ void* Allocate(std::size_t size);
 /// `size` is the one given to Allocate.
 void Free(void* block, std::size_t size) noexcept;
 
+/// An allocator for standard containers whose blocks come from the pool.
+template <class T>
+struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>& /*other*/) {}  // NOLINT(google-explicit-constructor): allocators convert implicitly
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { Free(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const Allocator<U>& /*other*/) const {
+        return true;
+    }
+};
+
 }  // namespace block_pool
 
 }  // namespace engine

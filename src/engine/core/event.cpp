@@ -9,11 +9,16 @@ bool EventBase::HasListeners() const {
 }
 
 void EventBase::Add(Listener listener) {
-    auto next = std::make_shared<std::vector<Listener>>();
+    const auto gone = [](const Listener& each) { return !each.owner.Target(); };
+    if (listeners && listeners.use_count() == 1) {
+        std::erase_if(*listeners, gone);
+        listeners->push_back(std::move(listener));
+        return;
+    }
+    auto next = std::allocate_shared<Listeners>(block_pool::Allocator<Listeners>());
     if (listeners) {
         next->reserve(listeners->size() + 1);
-        std::ranges::copy_if(*listeners, std::back_inserter(*next),
-                             [](const Listener& each) { return each.owner.Target(); });
+        std::ranges::remove_copy_if(*listeners, std::back_inserter(*next), gone);
     }
     next->push_back(std::move(listener));
     listeners = std::move(next);
@@ -24,9 +29,9 @@ void EventBase::Remove(const Tracked* owner, const MethodKey* method) {
         return each.owner == owner->GetHandle() && (!method || each.method == *method);
     };
     if (!listeners || std::ranges::none_of(*listeners, matches)) return;
-    auto next = std::make_shared<std::vector<Listener>>(*listeners);
-    std::erase_if(*next, matches);
-    listeners = std::move(next);
+    if (listeners.use_count() > 1)
+        listeners = std::allocate_shared<Listeners>(block_pool::Allocator<Listeners>(), *listeners);
+    std::erase_if(*listeners, matches);
 }
 
 void EventBase::RaiseWith(void* arguments) const {
@@ -34,7 +39,12 @@ void EventBase::RaiseWith(void* arguments) const {
     const auto raised = listeners;
     if (!raised) return;
     for (const Listener& listener : *raised) {
-        if (listener.owner) listener.call(arguments);
+        if (!listener.owner) continue;
+        if (listener.callMethod) {
+            listener.callMethod(listener.target, listener.method, arguments);
+        } else {
+            listener.call(arguments);
+        }
     }
 }
 

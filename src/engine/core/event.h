@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -21,9 +22,13 @@ public:
 
 protected:
     using MethodKey = std::array<std::byte, 2 * sizeof(void*)>;
+    /// A member function is called through a plain function and the owner's address, so that subscribing one asks
+    /// nothing of the heap; anything else callable is kept in `call`.
     struct Listener {
         Handle owner;
         MethodKey method;
+        void* target = nullptr;
+        void (*callMethod)(void* target, const MethodKey& method, void* arguments) = nullptr;
         std::function<void(void* arguments)> call;
     };
 
@@ -40,7 +45,10 @@ protected:
     void RaiseWith(void* arguments) const;
 
 private:
-    std::shared_ptr<const std::vector<Listener>> listeners;  ///< Replaced, never changed: a raise keeps its own.
+    using Listeners = std::vector<Listener, block_pool::Allocator<Listener>>;
+    /// Changed in place only while nothing else holds it; a raise, or a copy of the event, keeps its own. Its blocks
+    /// come from the block pool.
+    std::shared_ptr<Listeners> listeners;
 };
 
 /// A multicast notification. A subscription ends with its owner. Listeners run in subscription order, and adding or
@@ -52,11 +60,19 @@ public:
     template <class Owner, class Handler>
     void Subscribe(Owner* owner, Handler handler) {
         if constexpr (std::is_member_function_pointer_v<Handler>) {
-            Add({owner->GetHandle(), KeyOf(handler), [owner, handler](void* packed) {
-                     std::apply([&](auto&... args) { (owner->*handler)(args...); }, *static_cast<Packed*>(packed));
+            Add({.owner = owner->GetHandle(),
+                 .method = KeyOf(handler),
+                 .target = const_cast<void*>(static_cast<const void*>(owner)),
+                 .callMethod = [](void* target, const MethodKey& key, void* packed) {
+                     Handler method;
+                     std::memcpy(&method, key.data(), sizeof method);
+                     std::apply([&](auto&... args) { (static_cast<Owner*>(target)->*method)(args...); },
+                                *static_cast<Packed*>(packed));
                  }});
         } else {
-            Add({owner->GetHandle(), {}, [handler = std::move(handler)](void* packed) mutable {
+            Add({.owner = owner->GetHandle(),
+                 .method = {},
+                 .call = [handler = std::move(handler)](void* packed) mutable {
                      std::apply(handler, *static_cast<Packed*>(packed));
                  }});
         }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 
+#include "engine/core/block_pool.h"
 #include "engine/physics/body.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/narrowphase.h"
@@ -18,6 +20,13 @@ constexpr float kMass = 1;
 constexpr float kReach = 0.5f;
 /// Pairs that Bullet has room for before it turns to the heap.
 constexpr int kPooledPairs = 256;
+/// Bodies that may begin to fall in one frame before the list of them grows.
+constexpr std::size_t kRoomForNewcomers = 32;
+
+/// The simulation's own lists take their blocks from the block pool, so that a body that begins to fall, or a collider
+/// that it comes near, asks nothing of the heap once a run has warmed up.
+template <class T>
+using Pooled = block_pool::Allocator<T>;
 
 /// A falling body's counterpart in the simulation.
 class Faller {
@@ -25,15 +34,14 @@ public:
     Faller(Body& falling, const World& world, btDynamicsWorld& into) : body(falling), dynamics(into) {
         Object& object = falling.Owner();
         const btTransform place = ToBullet(object.Position(), object.Rotation());
-        for (const Ref<Collider>& collider : object.AllBelow<Collider>()) {
-            if (!collider->IsRunning() || collider->IsTrigger() || world.CarrierOf(collider->Owner()) != &object)
-                continue;
-            const ColliderShape shape = collider->Shape();
-            if (shape.kind == ColliderShape::Kind::Mesh) continue;
+        object.ForEachBelow<Collider>(Hidden::Skip, [&](Collider& collider) {
+            if (!collider.IsRunning() || collider.IsTrigger() || world.CarrierOf(collider.Owner()) != &object) return;
+            const ColliderShape shape = collider.Shape();
+            if (shape.kind == ColliderShape::Kind::Mesh) return;
             form.addChildShape(place.inverseTimes(PlaceOf(shape)), parts.emplace_back(MakeBulletShape(shape)).get());
-            layers |= MaskOf(collider->Owner().Layer());
-            layersMet |= world.LayersMeeting(collider->Owner().Layer());
-        }
+            layers |= MaskOf(collider.Owner().Layer());
+            layersMet |= world.LayersMeeting(collider.Owner().Layer());
+        });
 
         btVector3 inertia;
         form.calculateLocalInertia(kMass, inertia);
@@ -70,7 +78,7 @@ private:
     btDynamicsWorld& dynamics;
     LayerMask layers = 0;
     LayerMask layersMet = 0;
-    std::vector<std::unique_ptr<btCollisionShape>> parts;
+    std::vector<std::unique_ptr<btCollisionShape>, Pooled<std::unique_ptr<btCollisionShape>>> parts;
     btCompoundShape form{/*enableDynamicAabbTree=*/false};
     btRigidBody rigid{kMass, nullptr, &form};
 };
@@ -116,6 +124,8 @@ bool Falls(const Ref<Body>& body) {
 
 class FallingBodies::Simulation {
 public:
+    Simulation() { newcomers.reserve(kRoomForNewcomers); }
+
     void Add(Body& body) {
         std::erase_if(fallers, [&](const Faller& faller) { return faller.body.Get() == &body; });
         if (std::ranges::find(newcomers, Ref(&body)) == newcomers.end()) newcomers.emplace_back(body);
@@ -166,20 +176,20 @@ private:
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<Ref<Body>> newcomers;
-    std::list<Faller> fallers;
-    std::map<std::uint64_t, Obstacle> obstacles;  ///< By the serial of their proxies.
+    std::list<Faller, Pooled<Faller>> fallers;
+    /// By the serial of their proxies.
+    std::map<std::uint64_t, Obstacle, std::less<>, Pooled<std::pair<const std::uint64_t, Obstacle>>> obstacles;
 };
 
-FallingBodies::FallingBodies() = default;
+FallingBodies::FallingBodies() : simulation(std::make_unique<Simulation>()) {}
 FallingBodies::~FallingBodies() = default;
 
 void FallingBodies::Add(Body& body) {
-    if (!simulation) simulation = std::make_unique<Simulation>();
     simulation->Add(body);
 }
 
 void FallingBodies::Step(World& world) {
-    if (simulation) simulation->Step(world);
+    simulation->Step(world);
 }
 
 }  // namespace engine::physics

@@ -23,7 +23,7 @@ public:
 private:
     class Simulation;
 
-    std::unique_ptr<Simulation> simulation;  ///< Made for the first body.
+    std::unique_ptr<Simulation> simulation;
 };
 
 }  // namespace engine::physics

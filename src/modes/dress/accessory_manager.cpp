@@ -61,8 +61,15 @@ void AccessoryManager::OpenBadStartAccessorys() {
 }
 
 const std::vector<int>& AccessoryManager::GetCollectedItems() {
+    // The same IDs as GetCollectedSaveData gives, gathered into the kept list, which asks nothing of the heap once it
+    // has held them all.
     collectedItems.clear();
-    for (const CollectibleSaveData& piece : GetCollectedSaveData()) collectedItems.push_back(piece.ID);
+    collectedItems.reserve(accessories.size());
+    for (const auto& piece : accessories) {
+        if (!piece->Owner().IsActive() || piece->IsDefault()) continue;
+        const int id = piece->GetAccessoryID();
+        if (std::ranges::count(collectedItems, id) == 0) collectedItems.push_back(id);
+    }
     return collectedItems;
 }
 

@@ -49,7 +49,7 @@ void CakeManager::UpgradeState(UpgradeType state) {
 }
 
 void CakeManager::UpgradeShape(ShapeType shape) {
-    const std::vector<Item*> parts = ActiveItems();
+    const std::vector<Item*>& parts = ActiveItems();
     for (Item* part : parts) part->SetItemState(false, false);
     for (Item* part : parts) GetItem(part->upgradeType, shape).SetItemState(true, true);
     current.shapeType = shape;

@@ -53,7 +53,7 @@ void RingManager::UpgradeState(RingUpgrader& upgrader) {
 }
 
 void RingManager::UpgradeShape(ShapeType shape) {
-    const std::vector<Item*> parts = ActiveItems();
+    const std::vector<Item*>& parts = ActiveItems();
     Item* reshaped = parts.empty() ? nullptr : FindItem(parts.front()->upgradeType, shape);
     if (!reshaped) return;
 

@@ -108,12 +108,13 @@ UpgradeItem<Kind>& UpgradablePiece<Kind>::GetItem(UpgradeType state, ShapeType s
 }
 
 template <class Kind>
-std::vector<UpgradeItem<Kind>*> UpgradablePiece<Kind>::ActiveItems() const {
-    std::vector<Item*> active;
+const std::vector<UpgradeItem<Kind>*>& UpgradablePiece<Kind>::ActiveItems() const {
+    activeItems.clear();
+    activeItems.reserve(items.size());
     for (const auto& item : items) {
-        if (item->IsActiveItem()) active.push_back(item.Get());
+        if (item->IsActiveItem()) activeItems.push_back(item.Get());
     }
-    return active;
+    return activeItems;
 }
 
 template class UpgradablePiece<CakeKind>;

@@ -70,7 +70,8 @@ protected:
     Item* FindItem(UpgradeType state, ShapeType shape) const;
     /// Throws when it has none.
     Item& GetItem(UpgradeType state, ShapeType shape) const;
-    std::vector<Item*> ActiveItems() const;
+    /// The shown parts, in a list kept by the piece: valid until the next call.
+    const std::vector<Item*>& ActiveItems() const;
 
     PieceData<Kind> current;
 
@@ -78,4 +79,5 @@ private:
     std::vector<ActionType<Kind>> idleOpenTypes;  ///< The parts of each state, in any one shape.
 
     std::vector<engine::Ref<Item>> items;
+    mutable std::vector<Item*> activeItems;  ///< What ActiveItems last gave; it makes room for every part.
 };
