@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/box.h"
+#include "game/screens/congrats_ribbon.h"
 #include "idle/count_down_idle_area.h"
 #include "idle/house/stays_in_view.h"
 #include "idle/hud/gameplay_panel.h"
@@ -195,6 +196,38 @@ TEST(GardenFraming, TheTagsAreLeftOutUnderTheLevelsClosingScreen) {
     visit.WaitFor(GameState::FinishSuccess);
     visit.Wait(0.5);
     EXPECT_EQ(shown(), 0);
+}
+
+TEST(GardenFraming, NoTagShowsUnderTheCongratulationsRibbonAndTheShrunkRibbonHidesNone) {
+    IdleVisit visit;
+    visit.Wait(2.5);
+    const engine::Object& ribbon = *visit.Find<GameplayPanel>().Owner().FindChild("Ribbon");
+    const auto tags = [&] { return visit.Area().Owner().AllBelow<StaysInView>(); };
+    const auto shown = [&] {
+        int count = 0;
+        for (const auto& tag : tags()) count += tag->IsShown();
+        return count;
+    };
+
+    int under = 0;
+    for (const auto& [name, spot] : Stops(visit)) {
+        visit.Walker().Owner().SetPosition(spot);
+        visit.Wait(1);
+        const int before = shown();
+        ribbon.Get<CongratsRibbon>().StartCongrats();
+        visit.Wait(0.5);  // at its largest
+        const Rect covered = OnScreen(ribbon);
+        for (const auto& tag : tags()) {
+            const Rect rect = OnScreen(tag->Owner().Get<engine::SpriteRenderer>());
+            if (!Overlap(rect, covered)) continue;
+            EXPECT_FALSE(tag->IsShown()) << "at " << name << ": a tag at " << Describe(rect) << " under the ribbon at "
+                                         << Describe(covered);
+            ++under;
+        }
+        visit.Wait(2.5);  // shrunk to nothing again
+        EXPECT_EQ(shown(), before) << "at " << name;
+    }
+    EXPECT_GT(under, 0) << "no tag ever came under the ribbon";
 }
 
 TEST(GardenFraming, TheWheelIsWholeOrOutOfThePictureWhereSheStops) {

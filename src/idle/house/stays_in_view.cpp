@@ -159,5 +159,8 @@ std::optional<Rect> KeepsViewClear::ScreenRect() const {
     if (!canvas || !canvas->IsShown() || !canvas->IsOnScreen()) return std::nullopt;
     const Rect local = engine::RectOf(Owner());
     const std::array<Vec2, 2> corners{Vec2(Owner().ToWorld({local.Min(), 0})), Vec2(Owner().ToWorld({local.Max(), 0}))};
-    return AroundPoints(corners);
+    const Rect rect = AroundPoints(corners);
+    // A control shrunk to nothing, as the ribbon is between its shows, covers nothing.
+    if (rect.width < 1 || rect.height < 1) return std::nullopt;
+    return rect;
 }
