@@ -10,6 +10,7 @@
 #include "idle/count_down_idle_area.h"
 #include "idle/house/stays_in_view.h"
 #include "idle/hud/gameplay_panel.h"
+#include "modes/car_minigame/car_controller.h"
 #include "tests/idle/idle_fixture.h"
 
 namespace {
@@ -259,5 +260,36 @@ TEST(GardenFraming, TheWheelIsWholeOrOutOfThePictureWhereSheStops) {
             visit.Wait(1);
             check("on " + room->Owner().Name() + "'s pad", false);
         }
+    }
+}
+
+TEST(GardenFraming, NextRisesAboveTheWeddingCarAtTheRoadsEnd) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(1280, 720), Vec2(360, 640)}) {
+        IdleVisit visit({.mode = LevelMode::WeddingCar});
+        visit.host.screenSize = size;
+        visit.Wait(2.5);  // until the Next button has come
+
+        const engine::Object& next = *visit.Find<GameplayPanel>().Owner().FindChild("Pulse/Exit");
+        const engine::Object& car =
+            *visit.Find<RazivaRevorevu::Scripts::Player::CarController>().Owner().FindChild("Car");
+        ASSERT_TRUE(next.IsActive());
+        ASSERT_TRUE(car.IsActive());
+        int models = 0;
+        for (const auto& [name, spot] : Stops(visit)) {
+            visit.Walker().Owner().SetPosition(spot);
+            visit.Wait(1);  // for the camera
+            const Rect button = OnScreen(next);
+            const std::string where = fmt::format("{}x{}, at {}: Next at {}", size.x, size.y, name, Describe(button));
+            EXPECT_TRUE(Inside(button, Rect{0, 0, size.x, size.y})) << where;
+            for (const auto& model : car.AllBelow<engine::MeshRenderer>()) {
+                const engine::Bounds box = model->WorldBounds();
+                if (!model->Owner().IsActive() || !InFront(box)) continue;
+                ++models;
+                const Rect rect = Shrunk(OnScreen(box), 6);
+                EXPECT_FALSE(Overlap(rect, button))
+                    << where << ", " << model->Owner().Name() << " at " << Describe(rect);
+            }
+        }
+        EXPECT_GT(models, 0);
     }
 }

@@ -81,7 +81,8 @@ TEST(MoneyPile, HasOneStackFewerThanThePaymentsAndShowsAtMostItsLimit) {
 
 TEST(MoneyPile, AFullPileStaysBelowHerHeadAndCloseBehindHer) {
     IdleVisit visit;
-    for (const int money : {700, 5000, 70 * 151}) {
+    float smallBack = 0;
+    for (const int money : {2100, 700, 3480, 5000, 70 * 151}) {
         visit.Walker().AddRewardedMoney(money - visit.Money());
         const engine::Object& walker = visit.Walker().Owner();
         float top = 0;
@@ -91,12 +92,16 @@ TEST(MoneyPile, AFullPileStaysBelowHerHeadAndCloseBehindHer) {
             if (!stack->IsActive()) continue;
             const engine::Vec3 place = walker.ToLocal(stack->Position());
             top = std::max(top, place.y);
-            back = std::max(back, -place.z);
+            // To the back of the notes, which are as deep as they are spaced.
+            back = std::max(back, -place.z + 0.105f * stack->LocalScale().z);
             side = std::max(side, std::abs(place.x));
         }
         EXPECT_LT(top, 1.8f) << money;
-        EXPECT_LT(back, 2.8f) << money;
         EXPECT_LT(side, 1) << money;
+        // A pile of two rows of full-sized notes is as far as any reaches behind her, so that she never lies over
+        // what she stands beside.
+        if (money == 2100) smallBack = back;
+        EXPECT_LE(back, smallBack + 0.01f) << money;
     }
 }
 

@@ -134,7 +134,7 @@ bool StaysInView::Place() {
 }
 
 void KeepsViewClear::Describe(engine::Fields<KeepsViewClear>& fields) {
-    ENGINE_FIELDS(fields, labelsAbove, hidesLabels, boxCenter, boxSize);
+    ENGINE_FIELDS(fields, labelsAbove, hidesLabels, controlsAbove, boxCenter, boxSize);
 }
 
 float KeepsViewClear::Depth() const {
@@ -163,4 +163,39 @@ std::optional<Rect> KeepsViewClear::ScreenRect() const {
     // A control shrunk to nothing, as the ribbon is between its shows, covers nothing.
     if (rect.width < 1 || rect.height < 1) return std::nullopt;
     return rect;
+}
+
+void StaysOffFigures::Describe(engine::Fields<StaysOffFigures>& fields) {
+    ENGINE_FIELDS(fields, margin);
+}
+
+void StaysOffFigures::OnCreate() {
+    if (const auto* box = Owner().Find<engine::Box>()) home = box->Offset();
+}
+
+void StaysOffFigures::OnAfterFrame() {
+    auto* box = Owner().Find<engine::Box>();
+    if (!box) return;
+    box->SetOffset(home);
+    const engine::Canvas* canvas = engine::CanvasAbove(Owner());
+    const engine::Object* parent = Owner().Parent();
+    if (!canvas || !canvas->IsShown() || !canvas->IsOnScreen() || !parent) return;
+    const Rect local = engine::RectOf(Owner());
+    const std::array<Vec2, 2> ends{Vec2(Owner().ToWorld({local.Min(), 0})), Vec2(Owner().ToWorld({local.Max(), 0}))};
+    const Rect seen = AroundPoints(ends);
+
+    float rise = 0;  // in screen pixels
+    engine::RunningSet<KeepsViewClear>::ForEach([&](const KeepsViewClear& clear) {
+        if (!clear.ControlsGoAbove()) return;
+        const std::optional<Rect> covered = clear.ScreenRect();
+        if (!covered) return;
+        const Rect moved{seen.x, seen.y + rise, seen.width, seen.height};
+        const Rect avoided = Grown(*covered, margin);
+        if (Overlap(moved, avoided)) rise += avoided.y + avoided.height - moved.y;
+    });
+    if (rise <= 0) return;
+    const Vec2 middle = seen.Min() + Vec2(seen.width, seen.height) * 0.5f;
+    const std::optional<Vec2> from = engine::ScreenToLocal(*parent, middle);
+    const std::optional<Vec2> to = engine::ScreenToLocal(*parent, middle + Vec2(0, rise));
+    if (from && to) box->SetOffset(home + (*to - *from));
 }

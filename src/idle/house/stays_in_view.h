@@ -53,14 +53,32 @@ public:
     bool LabelsGoAbove() const { return labelsAbove; }
     /// A label under it is not shown, as under a screen that covers the picture.
     bool HidesLabels() const { return hidesLabels; }
+    /// A figure that controls with `StaysOffFigures` rise above rather than cover.
+    bool ControlsGoAbove() const { return controlsAbove; }
 
 private:
     void OnEnable() override { membership.Join(*this); }
 
     bool labelsAbove = false;
     bool hidesLabels = false;
+    bool controlsAbove = false;
     engine::Vec3 boxCenter;  ///< For a figure in the world: its box, around its origin.
     engine::Vec3 boxSize;
 
     engine::RunningSet<KeepsViewClear>::Membership membership;
+};
+
+/// A control that rises above a figure in the world whose `KeepsViewClear` has `controlsAbove`, while it would cover
+/// it, and goes back down when it can. It moves by its `Box` offset, so it stays on its anchor.
+class StaysOffFigures : public engine::Component {
+public:
+    static void Describe(engine::Fields<StaysOffFigures>& fields);
+
+private:
+    void OnCreate() override;
+    void OnAfterFrame() override;
+
+    float margin = 16;  ///< Pixels kept free between the control and the figure.
+
+    engine::Vec2 home;  ///< Its offset while nothing is in the way.
 };

@@ -24,6 +24,14 @@ public:
     int PerStackBalance = 1;  ///< Positive.
 
 private:
+    struct Packing {
+        int columns;  ///< Side by side.
+        int rows;     ///< One above the other.
+        float scale;  ///< Of the notes and their spacing.
+    };
+    /// How a pile of this many stacks stands.
+    Packing PackingFor(int count) const;
+
     engine::Object& GetMoneyStack() { return _unUsedStacks.Take(MoneyStackPrefab, *MoneyStackParent); }
 
     engine::Template<engine::Object> MoneyStackPrefab;
@@ -34,6 +42,8 @@ private:
     int maxStackCount = 150;
     int MaxXCount = 1;           ///< Columns side by side before the next ones stand further back.
     float PerStackWidth = 0.6f;  ///< The spacing of columns that stand side by side.
+    /// Rows of columns one behind the other at most; a larger pile packs smaller notes into that block. None if 0.
+    int MaxZCount = 0;
 
     int stackCount = 0;
     std::vector<engine::Ref<engine::Object>> stacks;
