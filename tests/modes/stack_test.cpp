@@ -235,6 +235,24 @@ TEST(StackLine, APassedMachineTakesItsMatAndItsFireAlong) {
     }
 }
 
+TEST(StackLine, AHoleIsPutAwayOnlyOnceNoPushBackCanBringTheLineOverItAgain) {
+    for (const LevelMode mode : kTwins) {
+        StackRun game(mode, {Hole(20), Piece(40)});
+        const engine::Object& hole = *game.Levels().ActiveLevel()->Owner().FindNamed("At 20");
+        const auto drawn = [&hole] {
+            int count = 0;
+            for (const auto& part : hole.AllBelow<engine::Renderer>()) count += part->IsEnabled() ? 1 : 0;
+            return count;
+        };
+        // Its mouth ends at 19.6: a push back of 2.5 brings the hands' piece, 0.95 ahead of them, back over it until
+        // the hands are past 21.15.
+        game.RunToZ(20.5f);
+        EXPECT_GT(drawn(), 0) << static_cast<int>(mode);
+        game.RunToZ(22);
+        EXPECT_EQ(drawn(), 0) << static_cast<int>(mode);
+    }
+}
+
 TEST(StackLine, APulseWaveSurvivesALineThatShrinksUnderIt) {
     std::vector<Thing> road;
     for (float z = 20; z < 32; ++z) road.push_back(Piece(z));

@@ -56,6 +56,7 @@ void StackController::CloseControllerVisual() {
 void StackController::SetStages(const Stages& stages) {
     SplineControllerBase::SetStages(stages);
     machinesAhead.clear();
+    holesAhead.clear();
     for (const auto& stage : stages) {
         for (const auto& piece : stage->Owner().AllBelow<StackPiece>()) {
             lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
@@ -63,6 +64,9 @@ void StackController::SetStages(const Stages& stages) {
         const auto add = [this](engine::Component& machine) { machinesAhead.emplace_back(&machine.Owner()); };
         stage->Owner().ForEachBelow<CakeUpgrader>(engine::Hidden::Skip, add);
         stage->Owner().ForEachBelow<RingUpgrader>(engine::Hidden::Skip, add);
+        stage->Owner().ForEachBelow<engine::BoxCollider>(engine::Hidden::Skip, [this](engine::BoxCollider& mouth) {
+            if (mouth.Owner().Tag() == StackPiece::kHoleTag) holesAhead.emplace_back(&mouth);
+        });
     }
 }
 
@@ -83,6 +87,20 @@ void StackController::PutAwayPassedMachines() {
             fire.Stop();
             fire.Clear();
         });
+        return true;
+    });
+    PutAwayPassedHoles();
+}
+
+void StackController::PutAwayPassedHoles() {
+    // The line's last piece is in the hands. Once a hole's mouth lies behind it by more than a push back, no piece can
+    // fall into it again, and its rim, lying too low for the camera to clear, would fill the picture under the hands.
+    const float rear = stackParent->Position().z + stackSize - hitBackDistance;
+    std::erase_if(holesAhead, [rear](const engine::Ref<engine::BoxCollider>& mouth) {
+        if (!mouth) return true;
+        if (mouth->WorldBounds().Max().z > rear) return false;
+        mouth->Owner().ForEachBelow<engine::Renderer>(engine::Hidden::Include,
+                                                      [](engine::Renderer& part) { part.SetEnabled(false); });
         return true;
     });
 }

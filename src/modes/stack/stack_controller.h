@@ -72,6 +72,8 @@ private:
 
     /// Hides whole what the camera has cleared of each machine the line has passed.
     void PutAwayPassedMachines();
+    /// Hides each hole that the line has passed for good.
+    void PutAwayPassedHoles();
 
     void LayOutLine();
     void FitStackCollider();
@@ -111,7 +113,8 @@ private:
     float hitBackTime = 0;  ///< For one way.
     engine::Ease hitEasy = engine::Ease::OutQuad;
 
-    std::vector<engine::Ref<engine::Object>> machinesAhead;  ///< Not yet passed.
+    std::vector<engine::Ref<engine::Object>> machinesAhead;    ///< Not yet passed.
+    std::vector<engine::Ref<engine::BoxCollider>> holesAhead;  ///< Their mouths, not yet passed.
 
     bool isOnObstacleMode = false;    ///< Being pushed back.
     float lastCakeOnLevelZPlane = 0;  ///< Up to here, empty hands can still be filled.

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kHoleTag = "Finish";
 constexpr float kFallSpeed = 7;
 /// The size that a pulse starts from, and leaves the piece at.
 constexpr float kPulsedScale = 0.9f;
@@ -45,7 +44,7 @@ void StackPiece::OnTriggerEnter(engine::Collider& other) {
     // the line no longer carries, or drop it twice.
     if (isFalling) return;
     if (MeetUpgrader(other.Owner())) VibrationManager::StartHaptic(HapticType::LightImpact);
-    if (other.Owner().Tag() == kHoleTag) FallIntoHole();
+    if (other.Owner().Tag() == StackPiece::kHoleTag) FallIntoHole();
 }
 
 void StackPiece::FallIntoHole() {

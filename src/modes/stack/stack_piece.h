@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -13,6 +14,8 @@ class StackPiece : public engine::Component {
 public:
     static constexpr int kStartPrice = 120;
     static constexpr int kUpgradeGain = 30;
+    /// A piece that touches a trigger of this tag falls into it.
+    static constexpr std::string_view kHoleTag = "Finish";
 
     static void Describe(engine::Fields<StackPiece>& fields);
 
