@@ -4,6 +4,7 @@
 #include "desktop/offscreen_display.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -235,6 +236,26 @@ TEST_F(WorldPicture, AClearingThatReachesAheadTakesWhatStandsThereButLeavesTheFl
     }
     Draw(R"({"at": [0, 0, 1.5], "MeshRenderer": {"mesh": {"box": [2, 2, 1]}, "material": {"shader": "Unlit"}}})");
     EXPECT_EQ(At(0, 0), kBlack);
+}
+
+TEST_F(WorldPicture, APostOnTheRoadBehindFadesOnlyForACameraThatTakesTheFloorAsLevel) {
+    engine::Camera::Main()->Owner().Add<engine::CameraRig>();
+    engine::Object& scene = run.Build(R"({"children": {"Target": {"at": [0, -2, 0]}, "Eye": {
+        "VirtualCamera": {"follow": "../Target", "followOffset": [0, 2, -10], "fieldOfView": 90, "clearBehind": 1}}}})");
+    auto& eye = scene.FindChild("Eye")->Get<engine::VirtualCamera>();
+    // A road whose top is at the target's feet, with a red post on it 3 behind the target, a metre high: within the
+    // rise that a floor may have there, but well above the kerb.
+    constexpr const char* kRoad = R"({"at": [0, -2.1, 0], "MeshRenderer": {"material": {"shader": "Unlit"}, "mesh": [
+        {"box": [6, 0.2, 12], "round": 0},
+        {"box": [0.4, 1, 0.4], "round": 0, "at": [0, 0.6, -3], "color": "#FF0000"}]}})";
+    for (const float slope : {0.35f, 0.0f}) {
+        SCOPED_TRACE(fmt::format("a floor that may rise {}", slope));
+        eye.floorSlope = slope;
+        Draw(kRoad);
+        // The post's upper part, 0.8 above the feet, and its foot, under the kerb.
+        EXPECT_EQ(At(0, -1.71f) == kRed, slope > 0);
+        EXPECT_EQ(At(0, -2.6f), kRed);
+    }
 }
 
 TEST_F(WorldPicture, WhatIsSmallInThePictureTakesFewerTrianglesAndKeepsItsOutlineAndColours) {

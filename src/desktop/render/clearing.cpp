@@ -16,8 +16,6 @@ constexpr float kFadeLength = 0.6f;
 constexpr float kFadeHeight = 0.3f;
 /// Nothing this low above the target's feet hides it.
 constexpr float kKerbHeight = 0.5f;
-/// A floor may rise this steeply behind the target and stay whole.
-constexpr float kFloorSlope = 0.35f;
 constexpr float kShortestFloor = 3.5f;
 /// A flat thing whose normal is at least this upright is taken for a mark on the floor.
 constexpr float kLeastLying = 0.9f;
@@ -46,7 +44,7 @@ Clearing::Clearing(Vec3 cameraForward) {
     // A clearing that reaches ahead of the target starts its floor where it starts, so that the floor ahead of the
     // target is never cut.
     const float ahead = std::max(0.0f, -*camera->clearBehind);
-    floor = (Vec4(kUp, -kerbTop) - (behind + Vec4(0, 0, 0, ahead)) * kFloorSlope) / kFadeHeight;
+    floor = (Vec4(kUp, -kerbTop) - (behind + Vec4(0, 0, 0, ahead)) * camera->floorSlope) / kFadeHeight;
 }
 
 Clearing::Cut Clearing::CutOf(const Renderer& renderer, const Bounds& bounds) const {

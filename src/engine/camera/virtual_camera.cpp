@@ -27,7 +27,7 @@ Quat HeadingOf(const Object& object) {
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping, deadZone,
-                  fieldOfView, clearBehind);
+                  fieldOfView, clearBehind, floorSlope);
 }
 
 void VirtualCamera::OnEnable() {

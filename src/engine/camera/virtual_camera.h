@@ -38,6 +38,9 @@ public:
     float fieldOfView = 60;
     /// What stands more than this far behind the followed object fades away, so that it cannot hide it.
     std::optional<float> clearBehind;
+    /// How steeply a floor may rise towards the camera from the followed object's feet and stay whole where things
+    /// fade. A camera that looks across a level road may take 0, so that the posts along its edge fade as well.
+    float floorSlope = 0.35f;
 
 private:
     friend class CameraRig;
