@@ -152,4 +152,20 @@ TEST(Screens, TheRibbonsStopAndTheControllersSetDataLeaveThemAsTheyWere) {
     EXPECT_EQ(controller.GetLevelLoopData().size(), loops);
 }
 
+TEST(Screens, TheFinishCardSaysOneThingAtATimeItsHeadlineComingOnceTheRibbonHasGone) {
+    GameFixture game({.stages = "Bare"});
+    engine::Object& card = game.Build(R"({"like": "screens/finish_success"})");
+    engine::Object& headline = *card.FindChild("Content/Title");
+    game.Step();
+    EXPECT_TRUE(headline.IsActiveSelf()) << "a card without its ribbon has its own headline";
+
+    card.FindChild("Ribbon")->Get<CongratsRibbon>().StartCongrats();
+    for (const double seconds : {0.1, 0.6, 0.6}) {
+        game.Wait(seconds);
+        EXPECT_FALSE(headline.IsActiveSelf()) << "while the ribbon is up";
+    }
+    game.Wait(0.4);
+    EXPECT_TRUE(headline.IsActiveSelf());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/screens/congrats_ribbon.h"
 
 #include "engine/describe/fields.h"
+#include "engine/scene/object.h"
 #include "engine/ui/image.h"
 
 void CongratsRibbon::Describe(engine::Fields<CongratsRibbon>& fields) {
@@ -14,4 +15,13 @@ void CongratsRibbon::StartCongrats() {
     _ribbonSequence.Append(engine::Tweens::Scale(ribbon->Owner(), scaler, kPhaseTime).SetEase(engine::Ease::OutSine))
         .AppendInterval(kPhaseTime)
         .Append(engine::Tweens::Scale(ribbon->Owner(), 0.0f, kPhaseTime).SetEase(engine::Ease::InSine));
+}
+
+void GivesWayToRibbon::Describe(engine::Fields<GivesWayToRibbon>& fields) {
+    ENGINE_FIELDS(fields, ribbon, headline);
+}
+
+void GivesWayToRibbon::OnAfterFrame() {
+    const bool shows = !ribbon->IsUp();
+    if (headline->IsActiveSelf() != shows) headline->SetActive(shows);
 }
