@@ -58,6 +58,29 @@ TEST(ChestRoom, OpensOneChestForEachKey) {
     EXPECT_EQ(ChestRewardData::GetTargetReward(), Reward::Plants) << "the reward's chest stayed shut";
 }
 
+TEST(ChestRoom, OnlyTheOpenedTopPrizeStandsInItsOwnLight) {
+    ChestRoom room;
+    room.Enter();
+    const auto lit = [](const Chest& chest) { return chest.Owner().FindChild("Prize")->IsActiveSelf(); };
+    Chest& prize = room.Shut(Holds::Reward);
+    Chest& money = room.Open(room.Shut(Holds::Money));
+    room.Step();
+    EXPECT_FALSE(lit(prize)) << "shut";
+    EXPECT_FALSE(lit(money));
+
+    room.Open(prize);
+    room.Step();
+    EXPECT_TRUE(lit(prize));
+    EXPECT_FALSE(lit(money));
+
+    room.OpenMoneyChests(1);
+    room.Wait(1);
+    room.Press(room.panel.noThanksButton);
+    room.Wait(1.5);
+    ASSERT_EQ(room.State(), GameState::Gameplay);
+    EXPECT_FALSE(lit(prize)) << "the room left shuts its chests";
+}
+
 TEST(ChestRoom, GivesItsRewardsInTurnFromChangingPlaces) {
     struct Visit {
         int money;

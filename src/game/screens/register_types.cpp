@@ -21,5 +21,5 @@ void Game::RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<UIManager, LoadingPanel, MenuPanel, FinishSuccessPanel, FinishFailPanel, SagaPanel>();
     registry.Add<SettingsPopup, CongratsRibbon, GivesWayToRibbon, ModePlacement, ABSecme>();
     registry.Add<GameplayPanel, RewardedPanel, RewardedListItem, RewardedPicture, RewardedOfferPopup>();
-    registry.Add<ChestPanel, Chest>();
+    registry.Add<ChestPanel, Chest, ShowsAlong>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/describe/fields.h"
+#include "engine/scene/object.h"
 #include "engine/tween/tween_player.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -48,4 +49,13 @@ void Chest::UpdateIcons() {
     Owner().Get<engine::Button>().SetInteractable(!isOpened);
     rewaredIcon->SetActive(isOpened && chestType == ChestType::Reward);
     prizeIcon->SetActive(isOpened && chestType == ChestType::Money);
+}
+
+void ShowsAlong::Describe(engine::Fields<ShowsAlong>& fields) {
+    ENGINE_FIELDS(fields, leader, follower);
+}
+
+void ShowsAlong::OnAfterFrame() {
+    const bool shows = leader->IsActive();
+    if (follower->IsActiveSelf() != shows) follower->SetActive(shows);
 }

@@ -44,3 +44,15 @@ private:
     int currentMoney = 0;
     bool isOpened = false;
 };
+
+/// Shows its object whenever another one shows: what stands behind an opened chest's prize.
+class ShowsAlong : public engine::Component {
+public:
+    static void Describe(engine::Fields<ShowsAlong>& fields);
+
+private:
+    void OnAfterFrame() override;
+
+    engine::Ref<engine::Object> leader;
+    engine::Ref<engine::Object> follower;
+};
