@@ -27,7 +27,7 @@
 void Game::RegisterIdleTypes(engine::Registry& registry) {
     registry.Add<IdleManager, IdleHouse, IdleUpgradeItem, UpgradeItemCounter, CountDownIdleArea>();
     registry.Add<StaysInView, KeepsViewClear, StaysOffFigures>();
-    registry.Add<SagaManager, SagaRoadGenerator, SagaRoad, SagaNode, SagaDoor>();
+    registry.Add<SagaManager, SagaRoadGenerator, SagaRoad, SagaNode, SagaDoor, SinksBelowView>();
     registry.Add<IdleController, IdleStackManager, MoneySpline>();
     registry.Add<Idle::IdleUpgradeWithAd, Idle::AdItems::CashIdleAdItem, Idle::AdItems::OtoparkIdleAdItem,
                  Idle::AdItems::PetIdleAdItem>();

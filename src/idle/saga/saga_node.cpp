@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/camera/camera.h"
 #include "engine/describe/fields.h"
 #include "engine/render/renderer.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "game/runner/feedback/vibration_manager.h"
 
@@ -77,4 +79,34 @@ void SagaNode::OpenText() {
 
 void SagaNode::CloseText() {
     nodeText->Hide();
+}
+
+void SinksBelowView::Describe(engine::Fields<SinksBelowView>& fields) {
+    ENGINE_FIELDS(fields, reach, seconds);
+}
+
+void SinksBelowView::OnCreate() {
+    homeScale = Owner().LocalScale();
+}
+
+bool SinksBelowView::WouldBeCut() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const engine::Vec3 middle = Owner().Position();
+    engine::Vec3 toCamera = camera->Owner().Position() - middle;
+    toCamera.y = 0;
+    if (glm::length(toCamera) < 1e-4f) return true;
+    const engine::Object* parent = Owner().Parent();
+    const float across = reach * homeScale.x * (parent ? parent->WorldScale().x : 1.0f);
+    const engine::Vec3 foot = camera->WorldToScreen(middle + glm::normalize(toCamera) * across);
+    return foot.z <= camera->nearPlane || foot.y < 0;
+}
+
+void SinksBelowView::OnAfterFrame() {
+    const float goal = WouldBeCut() ? 0.0f : 1.0f;
+    if (shown == goal) return;
+    const float step = seconds > 0 ? engine::Time::UnscaledDelta() / seconds : 1.0f;
+    shown = goal > shown ? std::min(goal, shown + step) : std::max(goal, shown - step);
+    const float eased = shown * shown * (3 - 2 * shown);
+    Owner().SetLocalScale(homeScale * eased);
 }

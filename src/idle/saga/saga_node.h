@@ -61,3 +61,22 @@ private:
     NodeData* currentData = nullptr;
     bool isOpen = false;
 };
+
+/// A diorama that the token has left behind sinks into its clouds before the bottom of the picture can cut it, and
+/// rises again once it would stand there whole.
+class SinksBelowView : public engine::Component {
+public:
+    static void Describe(engine::Fields<SinksBelowView>& fields);
+
+private:
+    void OnCreate() override;
+    void OnAfterFrame() override;
+    /// Whether the foot of its island, on the side that faces the camera, lies below the picture's bottom edge.
+    bool WouldBeCut() const;
+
+    float reach = 1.7f;     ///< How far its island reaches out from its middle, in its own units.
+    float seconds = 0.35f;  ///< How long it takes to sink or to rise.
+
+    engine::Vec3 homeScale{1};
+    float shown = 1;  ///< From 0, sunk, to 1, whole.
+};
