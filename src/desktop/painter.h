@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "desktop/flat/flat_batch.h"
 #include "desktop/render/edge_smoothing.h"
@@ -22,6 +23,9 @@ public:
     /// Takes a moment to compile the world's shaders, so that no frame of a run has to. It is for the time when the
     /// loading screen is on show, and leaves nothing in the picture that the next Paint keeps.
     void WarmUp(glm::ivec2 size);
+    /// Fills the bound window's margins beside the play area with a soft, dimmed copy of what the play area shows, so
+    /// that a wide window reads as one picture rather than a strip between bars.
+    void FillMargins(glm::ivec2 window, glm::ivec2 corner, glm::ivec2 size);
     /// Of the last picture.
     DrawStats Stats() const { return stats; }
 
@@ -37,6 +41,7 @@ private:
     engine::UiDrawList screens;
     std::optional<gl::RenderTarget> worldTarget;
     std::optional<gl::RenderTarget> picture;
+    std::vector<gl::RenderTarget> blurSteps;  ///< Each half the size of the one before.
     DrawStats stats;
 };
 

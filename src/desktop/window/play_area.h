@@ -17,6 +17,7 @@ public:
     engine::Vec2 FromWindow(engine::Vec2 fraction) const;
 
     engine::Vec2 Size() const override { return size; }
+    glm::ivec2 Window() const { return window; }
     /// The same width in inches at any size, so that a drag feels as it does on a phone.
     float Density() const override;
 

@@ -78,6 +78,7 @@ void WindowHost::Draw() {
     glClearColor(kMargins.r, kMargins.g, kMargins.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (!window->painter.PaintOver(playArea.Corner(), playArea.Size())) CopyPicture();
+    window->painter.FillMargins(playArea.Window(), playArea.Corner(), playArea.Size());
 
     if (engine::Console::IsVisible()) {
         if (!window->console) engine::Guarded(nullptr, [&] { window->console.emplace(window->context, log); });
