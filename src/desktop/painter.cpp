@@ -72,7 +72,9 @@ bool Painter::PaintOver(glm::ivec2 corner, glm::ivec2 size) {
 
 void Painter::FillMargins(glm::ivec2 window, glm::ivec2 corner, glm::ivec2 size) {
     constexpr int kSteps = 5;
-    constexpr engine::Color kDimming{0.2f, 0.09f, 0.21f, 0.55f};
+    constexpr engine::Color kDimming{0.2f, 0.09f, 0.21f, 0.45f};
+    constexpr int kShadowBands = 8;  ///< Of a shadow that the play area casts on each side, fading outwards.
+    constexpr float kShadowBandWidth = 3;
     if (corner.x <= 0) return;
     if (blurSteps.empty() || blurSteps.front().Size() != glm::max(size / 2, 1)) {
         blurSteps.clear();
@@ -114,6 +116,17 @@ void Painter::FillMargins(glm::ivec2 window, glm::ivec2 corner, glm::ivec2 size)
                  {static_cast<float>(corner.x + size.x), 0, static_cast<float>(window.x - corner.x - size.x),
                   static_cast<float>(window.y)},
                  kDimming);
+    for (int band = 0; band < kShadowBands; ++band) {
+        const float away = kShadowBandWidth * static_cast<float>(band + 1);
+        const engine::Color shadow{kDimming.r, kDimming.g, kDimming.b,
+                                   0.35f * (1 - static_cast<float>(band) / kShadowBands)};
+        const auto height = static_cast<float>(window.y);
+        flat.AddQuad(plain, engine::Mat4(1), {static_cast<float>(corner.x) - away, 0, kShadowBandWidth, height},
+                     shadow);
+        flat.AddQuad(plain, engine::Mat4(1),
+                     {static_cast<float>(corner.x + size.x) + away - kShadowBandWidth, 0, kShadowBandWidth, height},
+                     shadow);
+    }
     flat.Flush();
 }
 
