@@ -16,6 +16,7 @@ public:
     /// Before each frame.
     void Act();
     engine::Event<>& AboutToTap() { return screens.AboutToTap; }
+    bool IsAboutToAnswer() const { return screens.IsReading(); }
 
 private:
     void OnStateChanged(GameState oldState, GameState newState);

@@ -116,7 +116,9 @@ void Playtest::Step() {
 }
 
 void Playtest::Act() {
-    if (PreciseUnscaledNow() >= nextShot && engine::Time::FrameCount() > 0) TakeShot();
+    // A question's shot is the one before its answer: one taken while it is read would be the same picture again.
+    const bool due = PreciseUnscaledNow() >= nextShot && !player->IsAboutToAnswer();
+    if (due && engine::Time::FrameCount() > 0) TakeShot();
     player->Act();
 }
 

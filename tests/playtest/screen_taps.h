@@ -20,6 +20,8 @@ public:
 
     /// True while a screen waits for an answer.
     bool Act(Finger& finger);
+    /// A screen's question is being read, and the tap that answers it comes with its own shot.
+    bool IsReading() const { return questionSince.has_value(); }
     /// For a button that is no question, such as "Exit". False when there is none to tap.
     bool TapNamed(Finger& finger, std::string_view name);
     /// A new screen may have brought new buttons.
