@@ -133,6 +133,10 @@ void PoolController::OnReachFinal() {
 engine::Routine PoolController::WaitForFinish() {
     co_await engine::Seconds(kFinishWait);
     SplineControllerBase::OnReachFinal();
+    // The garden's camera, which the game has just switched to, comes with a cut: a blend would draw back over the party
+    // with the garden beyond its banner.
+    CameraController& cameras = GameManager::Instance().Cameras();
+    if (cameras.ActiveCameraType() == CameraType::Idle) cameras.ActivateCamera(CameraType::Idle, 0);
 }
 
 // Contacts.
