@@ -17,7 +17,7 @@ constexpr float kAisleSpeedMultiplier = 1.1f;
 constexpr float kIdleRoadSpeedMultiplier = 0.7f;
 constexpr float kCentringRate = 5;
 constexpr float kKissTime = 2.5f;
-constexpr float kAltarHoldTime = 1.2f;
+constexpr float kAltarHoldTime = 2.6f;
 
 }  // namespace
 
@@ -100,6 +100,7 @@ engine::Routine WeddingController::KissAndWalkOn() {
     CameraController& cameras = GameManager::Instance().Cameras();
     cameras.SetTargets(CameraType::Idle, Owner());
     cameras.ActivateCamera(CameraType::Idle, 0);
+    if (const engine::Ref<WeddingManager> venue = GameManager::Instance().Levels().Venue()) venue->CloseAltarSides();
 }
 
 void WeddingController::ContinueControl(engine::Ref<engine::Spline> road) {

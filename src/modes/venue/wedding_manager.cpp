@@ -232,6 +232,15 @@ void WeddingManager::CloseAirBursts() {
     });
 }
 
+void WeddingManager::CloseAltarSides() {
+    if (!finish) return;
+    finish->Owner().ForEachBelow<PlatformGroupType>(engine::Hidden::Include, [](PlatformGroupType& group) {
+        if (group.groupType == GroupType::Theme || group.groupType == GroupType::Chair) {
+            PlatformAccessoriesType::CloseAll(group.Owner());
+        }
+    });
+}
+
 void WeddingManager::OpenWeather(GroupType groupType) {
     CloseAllWeathers();
     if (PlatformGroupType* weather = FirstOf(weathers, groupType)) weather->Show();
