@@ -20,7 +20,7 @@ constexpr float kSwingSpeedGain = 0.2f;
 
 void DressController::Describe(engine::Fields<DressController>& fields) {
     fields.Base<SplineControllerBase>();
-    ENGINE_FIELDS(fields, dressControllerType, manDressTransform, manRide, maxSwingAngle, swingLerp,
+    ENGINE_FIELDS(fields, dressControllerType, manDressTransform, manRide, steerMark, maxSwingAngle, swingLerp,
                   dressSpeedMultiplier);
 }
 
@@ -33,7 +33,11 @@ void DressController::SetCamera() {
 
 void DressController::OnInit() {
     SetSpeedMultiplier(dressSpeedMultiplier);
-    if (dressControllerType != DressControllerType::menDress) return;
+    if (dressControllerType != DressControllerType::menDress) {
+        // The groom, facing her from his cloud in the middle of the picture, could be taken for the one steered.
+        if (steerMark && GameManager::Instance().GetLevelMode() == LevelMode::ManDress) steerMark->Show();
+        return;
+    }
 
     player->SetLocalPosition(manDressTransform->LocalPosition());
     player->SetLocalRotation(manDressTransform->LocalRotation());
@@ -46,7 +50,10 @@ void DressController::OnFrame() {
     if (!IsMoving()) return;
     const bool atRoadEnd = Move();
     if (dressControllerType == DressControllerType::menDress) return CheckManFinalPosition();
-    if (atRoadEnd) return;
+    if (atRoadEnd) {
+        if (steerMark) steerMark->Hide();
+        return;
+    }
 
     if (!isOnObstacleTween) {
         UpdateOffset(1);

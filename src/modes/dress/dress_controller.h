@@ -35,6 +35,7 @@ private:
     DressControllerType dressControllerType = DressControllerType::girlDress;
     engine::Ref<engine::Transform> manDressTransform;  ///< Where the groom stands; its local z is his lead.
     engine::Ref<engine::Object> manRide;               ///< What he rides on, shown only while he is carried.
+    engine::Ref<engine::Object> steerMark;             ///< Under the bride on her road while the groom rides ahead.
     float maxSwingAngle = 0;                           ///< Degrees of roll for a unit of offset.
     float swingLerp = 0;
     float dressSpeedMultiplier = 1.2f;

@@ -4,8 +4,10 @@
 #include "engine/spline/spline.h"
 #include "game/flow/game_manager.h"
 #include "game/runner/camera/camera_controller.h"
+#include "game/runner/level/level_manager.h"
 #include "game/runner/player/player_manager.h"
 #include "game/runner/stage/finish_controller.h"
+#include "modes/venue/wedding_manager.h"
 
 namespace RazivaRevorevu::Scripts::Player {
 
@@ -15,6 +17,7 @@ constexpr float kAisleSpeedMultiplier = 1.1f;
 constexpr float kIdleRoadSpeedMultiplier = 0.7f;
 constexpr float kCentringRate = 5;
 constexpr float kKissTime = 2.5f;
+constexpr float kAltarHoldTime = 2.6f;
 
 }  // namespace
 
@@ -71,6 +74,7 @@ void WeddingController::OnReachFinal() {
     if (weddingCollider) weddingCollider->Hide();
     _manager->StopUpLayerAnim();
     GameManager::Instance().StartWeddingCamera();
+    if (const engine::Ref<WeddingManager> venue = GameManager::Instance().Levels().Venue()) venue->CloseAirBursts();
     roadCompleted = true;
     _delta = 0;  // The last drag would go on turning the head.
     ContinueControl(_manager->IsManManager() ? _finishController->manRoad : _finishController->girlRoad);
@@ -83,13 +87,20 @@ engine::Routine WeddingController::KissAndWalkOn() {
     co_await engine::Seconds(kKissTime);
     if (_manager->IsManManager()) co_return;
 
-    OnFinaleOver.Raise();
-    GameManager::Instance().Cameras().SetIdleCameraTargets(Owner());
     SetSpeedMultiplier(kIdleRoadSpeedMultiplier);
     _isRoadFinished = false;
     _manager->ResetWeddingFinal();
     _manager->StartSagaWalk();
     ContinueControl(_finishController->idleRoad);
+
+    // The altar's camera stays while she walks out under the arch. The garden then comes with a cut to its camera: a
+    // blend would draw back over the altar with the garden beyond it, before the wedding is over.
+    co_await engine::Seconds(kAltarHoldTime);
+    OnFinaleOver.Raise();
+    CameraController& cameras = GameManager::Instance().Cameras();
+    cameras.SetTargets(CameraType::Idle, Owner());
+    cameras.ActivateCamera(CameraType::Idle, 0);
+    if (const engine::Ref<WeddingManager> venue = GameManager::Instance().Levels().Venue()) venue->CloseAltarSides();
 }
 
 void WeddingController::ContinueControl(engine::Ref<engine::Spline> road) {

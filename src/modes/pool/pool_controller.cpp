@@ -12,6 +12,7 @@
 #include "game/layers.h"
 #include "game/runner/camera/camera_controller.h"
 #include "game/runner/stage/finish_controller.h"
+#include "modes/dress/platform_markers.h"
 
 namespace RazivaRevorevu::Scripts::Player {
 
@@ -133,6 +134,13 @@ void PoolController::OnReachFinal() {
 engine::Routine PoolController::WaitForFinish() {
     co_await engine::Seconds(kFinishWait);
     SplineControllerBase::OnReachFinal();
+    // The garden's camera, which the game has just switched to, comes with a cut: a blend would draw back over the
+    // party with the garden beyond its banner.
+    CameraController& cameras = GameManager::Instance().Cameras();
+    if (cameras.ActiveCameraType() != CameraType::Idle) co_return;
+    cameras.ActivateCamera(CameraType::Idle, 0);
+    // The party's sign would stand at the foot of the garden's picture, under the garden.
+    PlatformAccessoriesType::CloseAll(_finishController->Owner());
 }
 
 // Contacts.

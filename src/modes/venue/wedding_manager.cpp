@@ -226,6 +226,21 @@ void WeddingManager::CloseAirEffects() {
     PlatformAccessoriesType::CloseAll(*air);
 }
 
+void WeddingManager::CloseAirBursts() {
+    air->ForEachBelow<PlatformGroupType>(engine::Hidden::Include, [](PlatformGroupType& group) {
+        if (group.groupType == GroupType::Cake) PlatformAccessoriesType::CloseAll(group.Owner());
+    });
+}
+
+void WeddingManager::CloseAltarSides() {
+    if (!finish) return;
+    finish->Owner().ForEachBelow<PlatformGroupType>(engine::Hidden::Include, [](PlatformGroupType& group) {
+        if (group.groupType == GroupType::Theme || group.groupType == GroupType::Chair) {
+            PlatformAccessoriesType::CloseAll(group.Owner());
+        }
+    });
+}
+
 void WeddingManager::OpenWeather(GroupType groupType) {
     CloseAllWeathers();
     if (PlatformGroupType* weather = FirstOf(weathers, groupType)) weather->Show();

@@ -37,6 +37,12 @@ public:
     /// Ends the gates' effects in the air over the road: they are placed for the road's camera, and the idle area's
     /// would meet them close up.
     void CloseAirEffects();
+    /// Ends the gates' bursts that hang in the air in front of the camera, such as the cake's slices, when the road
+    /// gives way to the altar: they would float round the arch. The weather, the confetti and the fireworks stay.
+    void CloseAirBursts();
+    /// Puts away the altar's tall ornaments and its witnesses once the garden's camera has taken over: from above they
+    /// would stand cut at the foot of its picture.
+    void CloseAltarSides();
 
     const std::vector<engine::Ref<engine::Object>>& ActiveProps() const { return activeProps; }
 

@@ -57,6 +57,7 @@ public:
     engine::Ref<PlayerManager> Girl() const { return girlManager; }
     /// Only the Wedding and ManDress levels have one.
     engine::Ref<PlayerManager> Man() const { return manManager; }
+    engine::Ref<WeddingManager> Venue() const { return weddingManager; }
 
 private:
     void CreateLevelRuntime(const MiniGame& game, std::string_view levelName);
