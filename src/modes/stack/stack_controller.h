@@ -70,7 +70,7 @@ private:
     void OnFrame() override;
     void Fire_OnReachedSplineEnd() override;
 
-    /// Hides whole what the camera has cleared of each machine the line has passed.
+    /// Hides whole each machine, belt and obstacle that the line has passed, as the camera reaches it.
     void PutAwayPassedMachines();
     /// Hides each hole that the line has passed for good.
     void PutAwayPassedHoles();
@@ -113,7 +113,7 @@ private:
     float hitBackTime = 0;  ///< For one way.
     engine::Ease hitEasy = engine::Ease::OutQuad;
 
-    std::vector<engine::Ref<engine::Object>> machinesAhead;    ///< Not yet passed.
+    std::vector<engine::Ref<engine::Object>> machinesAhead;    ///< And belts and obstacles, not yet passed.
     std::vector<engine::Ref<engine::BoxCollider>> holesAhead;  ///< Their mouths, not yet passed.
 
     bool isOnObstacleMode = false;    ///< Being pushed back.
