@@ -57,11 +57,13 @@ TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
     game.Wait(0.6);
     EXPECT_EQ(game.GroomPose(), "Stumble");
     EXPECT_LT(glm::distance(game.BridePosition(), game.Runaway().Character().Position() + engine::kForward), 0.01f);
-    // The catch is seen from beside the two, at once.
+    // The catch is seen at once, from high and ahead of the two, on the side of the road's middle.
     const engine::Object& view = engine::Camera::Main()->Owner();
     EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.InLevel("Catch").Get<engine::VirtualCamera>());
-    EXPECT_GT(view.Position().x, game.Runaway().Character().Position().x + 3);
-    EXPECT_LT(std::abs(view.Position().z - game.BridePosition().z), 2.5f);
+    const float groomX = game.Runaway().Character().Position().x;
+    EXPECT_GT((view.Position().x - groomX) * (groomX > 0 ? -1 : 1), 2);
+    EXPECT_GT(view.Position().y, 3);
+    EXPECT_GT(view.Position().z, game.BridePosition().z + 3);
     game.WaitFor(GameState::FinishSuccess);
     // The level stays until the next is built, but its camera gives way to the map's.
     game.WaitFor(GameState::Saga);

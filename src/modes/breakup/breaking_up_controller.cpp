@@ -144,6 +144,11 @@ void BreakingUpController::DontSlide() {
 // The two endings.
 
 void BreakingUpController::Win() {
+    // A boost's streaks would smear the catch.
+    if (speedChange.IsRunning()) {
+        speedChange.Stop();
+        OnSpeedChangeStopped.Raise();
+    }
     OnFinishGame.Raise(true);
     isActive = false;
     _breakingUpManager->Win();

@@ -1,5 +1,7 @@
 #include "modes/breakup/breaking_up_manager.h"
 
+#include <cmath>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
@@ -37,6 +39,10 @@ void BreakingUpManager::ShowCatch() {
     if (const engine::Camera* main = engine::Camera::Main()) {
         if (auto* rig = main->Owner().Find<engine::CameraRig>()) rig->blendTime = 0;
     }
+    // From the side of the road's middle, across the open road rather than over the railing.
+    const float side = groom.Position().x > 0 ? -1.0f : 1.0f;
+    catchCamera->followOffset.x = side * std::abs(catchCamera->followOffset.x);
+    catchCamera->lookOffset.x = side * std::abs(catchCamera->lookOffset.x);
     catchCamera->SetFollow(&groom);
     catchCamera->SetLookAt(&groom);
     catchCamera->SetPriority(kCatchPriority);
