@@ -237,6 +237,15 @@ TEST(StackLine, APassedMachineTakesItsMatAndItsFireAlong) {
     }
 }
 
+TEST(StackLine, AtTheRoadsEndTheWorthStepsAsideAndUpClearOfTheWrists) {
+    StackRun game(LevelMode::RingStack, {Piece(20)});
+    const engine::Object& tag = *game.Bride().Owner().FindChild("RingHands/Tag");
+    const engine::Vec3 home = tag.LocalPosition();
+    game.RunToRoadEnd();
+    EXPECT_NEAR(std::abs(tag.LocalPosition().x - home.x), 1.4f, 1e-4f);
+    EXPECT_NEAR(tag.LocalPosition().y - home.y, 0.6f, 1e-4f);
+}
+
 TEST(StackLine, AHoleGoesWholeOnceTheHandsPieceIsPastItsMouth) {
     for (const LevelMode mode : kTwins) {
         StackRun game(mode, {Hole(20), Piece(40)});

@@ -31,8 +31,9 @@ constexpr float kPopSwapOffset = 1.5f;
 /// camera as a ghost, shadow and all.
 constexpr float kMachineHalfDepth = 0.4f;
 /// At the road's end the line's worth steps this far aside, out of the way of the bills that fly from the hands to the
-/// money counter.
-constexpr float kTagAside = 1.1f;
+/// money counter, and rises this far, clear of the wrist on its side.
+constexpr float kTagAside = 1.4f;
+constexpr float kTagRise = 0.6f;
 /// How long the finished piece stands on show.
 constexpr float kShowTime = 1.5f;
 /// A push back ends inside the obstacle. It lasts a physics step longer, so that coming back is no new hit.
@@ -121,7 +122,9 @@ void StackController::PutAwayPassedHoles() {
 
 void StackController::OnInit() {
     SetSpeedMultiplier(cakeSpeedMultiplier);
-    tagText->Owner().Parent()->SetLocalX(0);
+    engine::Object& tag = *tagText->Owner().Parent();
+    if (!tagHome) tagHome = tag.LocalPosition();
+    tag.SetLocalPosition(*tagHome);
     collectedCakeStates.clear();
     AddStartPiece();
     stackCollider->Show();
@@ -264,7 +267,8 @@ void StackController::Fire_OnReachedSplineEnd() {
 engine::Routine StackController::WaitForFinish() {
     if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
     // To the left, as the bills fly up to the right; to the right while the line is far to the left.
-    tagText->Owner().Parent()->SetLocalX(player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside);
+    const float aside = player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside;
+    tagText->Owner().Parent()->SetLocalPosition(*tagHome + Vec3(aside, kTagRise, 0));
     CompleteStack();
     co_await engine::Seconds(kShowTime);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -113,6 +115,7 @@ private:
     float hitBackTime = 0;  ///< For one way.
     engine::Ease hitEasy = engine::Ease::OutQuad;
 
+    std::optional<engine::Vec3> tagHome;  ///< Where the line's worth stands while the line is carried.
     std::vector<engine::Ref<engine::Object>> machinesAhead;    ///< And belts and obstacles, not yet passed.
     std::vector<engine::Ref<engine::BoxCollider>> holesAhead;  ///< Their mouths, not yet passed.
 
