@@ -82,9 +82,34 @@ TEST(BreakUp, IsLostWhenTheGroomReachesTheLastPiece) {
     EXPECT_EQ(game.Bride().Animation().Anim().CurrentState(), "Cry");
     EXPECT_EQ(game.State(), GameState::Gameplay);
 
+    // His getting away is seen from the road between the two, from above.
+    const engine::Object& view = engine::Camera::Main()->Owner();
+    EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.InLevel("Escape").Get<engine::VirtualCamera>());
+    EXPECT_LT(view.Position().z, game.Runaway().Character().Position().z - 3);
+    EXPECT_GT(view.Position().z, game.BridePosition().z);
+    EXPECT_GT(view.Position().y, 2);
+
     game.Wait(0.5);
     EXPECT_GT(game.Runaway().Owner().Position().z, kTestStageZ + 101);
     game.WaitFor(GameState::FinishFail);
+}
+
+TEST(BreakUp, AGateGoesWholeWhereTheCameraClearsTheRoadBeforeHer) {
+    Chase game(Thing("breakup/gates/pair", 30));
+    game.Play();
+    const engine::Object& pair = game.InLevel("At 30");
+    const auto drawn = [&pair] {
+        int count = 0;
+        for (const auto& part : pair.AllBelow<engine::Renderer>()) count += part->IsEnabled() ? 1 : 0;
+        return count;
+    };
+    const int whole = drawn();
+    EXPECT_GT(whole, 6);
+    // The gates' near sides are 0.6 before them, and the chase's camera clears 3.4 ahead of her.
+    ASSERT_TRUE(game.StepUntil([&] { return game.BridePosition().z > kTestStageZ + 25.8f; }));
+    EXPECT_EQ(drawn(), whole);
+    ASSERT_TRUE(game.StepUntil([&] { return game.BridePosition().z > kTestStageZ + 26.2f; }));
+    EXPECT_EQ(drawn(), 0);
 }
 
 TEST(SpeedGates, RampTheSpeedHoldItAndBringItBack) {

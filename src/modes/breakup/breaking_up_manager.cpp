@@ -18,7 +18,7 @@ constexpr int kCatchPriority = 10;
 }  // namespace
 
 void BreakingUpManager::Describe(engine::Fields<BreakingUpManager>& fields) {
-    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController, catchCamera);
+    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController, catchCamera, escapeCamera);
 }
 
 void BreakingUpManager::Initialize(SplineControllerBase::Stages& stages) {
@@ -32,8 +32,17 @@ void BreakingUpManager::StartMiniGame() {
     redWomanController->Disable();
 }
 
+void BreakingUpManager::Lose() {
+    CutTo(escapeCamera);
+    Lost.Raise();
+}
+
 void BreakingUpManager::ShowCatch() {
-    if (!catchCamera) return;
+    CutTo(catchCamera);
+}
+
+void BreakingUpManager::CutTo(engine::Ref<engine::VirtualCamera>& camera) {
+    if (!camera) return;
     engine::Transform& groom = runnerFromWedding->Character();
     // A cut: a blend would swing the picture across the sea on its way.
     if (const engine::Camera* main = engine::Camera::Main()) {
@@ -41,11 +50,11 @@ void BreakingUpManager::ShowCatch() {
     }
     // From the side of the road's middle, across the open road rather than over the railing.
     const float side = groom.Position().x > 0 ? -1.0f : 1.0f;
-    catchCamera->followOffset.x = side * std::abs(catchCamera->followOffset.x);
-    catchCamera->lookOffset.x = side * std::abs(catchCamera->lookOffset.x);
-    catchCamera->SetFollow(&groom);
-    catchCamera->SetLookAt(&groom);
-    catchCamera->SetPriority(kCatchPriority);
+    camera->followOffset.x = side * std::abs(camera->followOffset.x);
+    camera->lookOffset.x = side * std::abs(camera->lookOffset.x);
+    camera->SetFollow(&groom);
+    camera->SetLookAt(&groom);
+    camera->SetPriority(kCatchPriority);
 }
 
 }  // namespace MiniGames::BreakingUp
