@@ -153,7 +153,7 @@ TEST(SpeedGates, APairTakesEitherSide) {
         game.Step();
         sides.emplace(pair.FindChild("Better")->LocalPosition().x, pair.FindChild("Worse")->LocalPosition().x);
     }
-    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.55f, 1.55f), std::pair(1.55f, -1.55f)));
+    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.4f, 1.4f), std::pair(1.4f, -1.4f)));
 }
 
 TEST(BreakUpObstacles, PushTheBrideBackOntoThePieceBeforeAndLeaveHerSpeedAlone) {
