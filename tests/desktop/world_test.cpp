@@ -185,7 +185,7 @@ TEST_F(WorldPicture, CopiesShareACallAndWhatIsOutOfSightCostsNothing) {
     EXPECT_THAT((std::array{At(0, 0), At(2, 0), At(4, 0)}), testing::ElementsAre(kRed, kGreen, kBlue));
 }
 
-TEST_F(WorldPicture, WhatTheTargetHasPassedFadesButNotFloorsOrPeople) {
+TEST_F(WorldPicture, WhatTheTargetHasPassedGoesButNotFloorsOrPeople) {
     engine::Camera::Main()->Owner().Add<engine::CameraRig>();
     run.Build(R"({"children": {"Target": {"at": [0, -2, 0]}, "Eye": {
         "VirtualCamera": {"follow": "../Target", "followOffset": [0, 2, -10], "fieldOfView": 90, "clearBehind": 1}}}})");
@@ -201,6 +201,8 @@ TEST_F(WorldPicture, WhatTheTargetHasPassedFadesButNotFloorsOrPeople) {
     for (const auto& [what, json, y, shows] : std::vector<Case>{
              {"a door ahead", R"("at": [0, 0, 1], )" + box("[2, 2, 1]"), 0, true},
              {"a door behind", R"("at": [0, 0, -3], )" + box("[2, 2, 1]"), 0, false},
+             // Its near side is 1.1 behind, its middle 0.6: it goes whole rather than hang half faded.
+             {"a door that the clearing has reached", R"("at": [0, 0, -0.6], )" + box("[2, 2, 1]"), 0, false},
              {"a person behind", R"("at": [0, 0, -3], "NeverCleared": {}, )" + box("[2, 2, 1]"), 0, true},
              {"a sprite behind", R"("at": [0, 0, -3], "SpriteRenderer": {"sprite": "flag"})", 0, false},
              // At z = -3 the floor's middle is 2 / 7 of the half height below the centre.

@@ -57,11 +57,13 @@ TEST(BreakUp, IsWonByComingWithinThreeOfTheGroom) {
     game.Wait(0.6);
     EXPECT_EQ(game.GroomPose(), "Stumble");
     EXPECT_LT(glm::distance(game.BridePosition(), game.Runaway().Character().Position() + engine::kForward), 0.01f);
-    // The catch is seen from beside the two, at once.
+    // The catch is seen at once, from high and ahead of the two, on the side of the road's middle.
     const engine::Object& view = engine::Camera::Main()->Owner();
     EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.InLevel("Catch").Get<engine::VirtualCamera>());
-    EXPECT_GT(view.Position().x, game.Runaway().Character().Position().x + 3);
-    EXPECT_LT(std::abs(view.Position().z - game.BridePosition().z), 2.5f);
+    const float groomX = game.Runaway().Character().Position().x;
+    EXPECT_GT((view.Position().x - groomX) * (groomX > 0 ? -1 : 1), 2);
+    EXPECT_GT(view.Position().y, 3);
+    EXPECT_GT(view.Position().z, game.BridePosition().z + 3);
     game.WaitFor(GameState::FinishSuccess);
     // The level stays until the next is built, but its camera gives way to the map's.
     game.WaitFor(GameState::Saga);
@@ -80,9 +82,34 @@ TEST(BreakUp, IsLostWhenTheGroomReachesTheLastPiece) {
     EXPECT_EQ(game.Bride().Animation().Anim().CurrentState(), "Cry");
     EXPECT_EQ(game.State(), GameState::Gameplay);
 
+    // His getting away is seen from the road between the two, from above.
+    const engine::Object& view = engine::Camera::Main()->Owner();
+    EXPECT_EQ(view.Get<engine::CameraRig>().LiveCamera(), &game.InLevel("Escape").Get<engine::VirtualCamera>());
+    EXPECT_LT(view.Position().z, game.Runaway().Character().Position().z - 3);
+    EXPECT_GT(view.Position().z, game.BridePosition().z);
+    EXPECT_GT(view.Position().y, 2);
+
     game.Wait(0.5);
     EXPECT_GT(game.Runaway().Owner().Position().z, kTestStageZ + 101);
     game.WaitFor(GameState::FinishFail);
+}
+
+TEST(BreakUp, AGateGoesWholeWhereTheCameraClearsTheRoadBeforeHer) {
+    Chase game(Thing("breakup/gates/pair", 30));
+    game.Play();
+    const engine::Object& pair = game.InLevel("At 30");
+    const auto drawn = [&pair] {
+        int count = 0;
+        for (const auto& part : pair.AllBelow<engine::Renderer>()) count += part->IsEnabled() ? 1 : 0;
+        return count;
+    };
+    const int whole = drawn();
+    EXPECT_GT(whole, 6);
+    // The gates' near sides are 0.6 before them, and the chase's camera clears 3.4 ahead of her.
+    ASSERT_TRUE(game.StepUntil([&] { return game.BridePosition().z > kTestStageZ + 25.8f; }));
+    EXPECT_EQ(drawn(), whole);
+    ASSERT_TRUE(game.StepUntil([&] { return game.BridePosition().z > kTestStageZ + 26.2f; }));
+    EXPECT_EQ(drawn(), 0);
 }
 
 TEST(SpeedGates, RampTheSpeedHoldItAndBringItBack) {
@@ -126,7 +153,7 @@ TEST(SpeedGates, APairTakesEitherSide) {
         game.Step();
         sides.emplace(pair.FindChild("Better")->LocalPosition().x, pair.FindChild("Worse")->LocalPosition().x);
     }
-    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.55f, 1.55f), std::pair(1.55f, -1.55f)));
+    EXPECT_THAT(sides, testing::ElementsAre(std::pair(-1.4f, 1.4f), std::pair(1.4f, -1.4f)));
 }
 
 TEST(BreakUpObstacles, PushTheBrideBackOntoThePieceBeforeAndLeaveHerSpeedAlone) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
@@ -218,8 +219,9 @@ TEST(StackLine, TheIdleAreaIsDrawnOnlyOnceTheFinishedPieceHasBeenShown) {
 
 TEST(StackLine, APassedMachineTakesItsMatAndItsFireAlong) {
     for (const auto& [mode, name] :
-         {std::pair{LevelMode::CakeStack, "oven"}, std::pair{LevelMode::RingStack, "cutter"}}) {
-        StackRun game(mode, {Machine(20, name)});
+         {std::pair{LevelMode::CakeStack, "cake/machines/oven"},
+          std::pair{LevelMode::RingStack, "ring/machines/cutter"}, std::pair{LevelMode::CakeStack, "props/conveyor"}}) {
+        StackRun game(mode, {{20, fmt::format("stack/{}", name)}});
         const engine::Object& machine = *game.Levels().ActiveLevel()->Owner().FindNamed("At 20");
         const auto shown = [&machine] {
             int count = 0;
@@ -235,21 +237,32 @@ TEST(StackLine, APassedMachineTakesItsMatAndItsFireAlong) {
     }
 }
 
-TEST(StackLine, AHoleIsPutAwayOnlyOnceNoPushBackCanBringTheLineOverItAgain) {
+TEST(StackLine, AtTheRoadsEndTheWorthStepsAsideAndUpClearOfTheWrists) {
+    StackRun game(LevelMode::RingStack, {Piece(20)});
+    const engine::Object& tag = *game.Bride().Owner().FindChild("RingHands/Tag");
+    const engine::Vec3 home = tag.LocalPosition();
+    game.RunToRoadEnd();
+    EXPECT_NEAR(std::abs(tag.LocalPosition().x - home.x), 1.4f, 1e-4f);
+    EXPECT_NEAR(tag.LocalPosition().y - home.y, 0.6f, 1e-4f);
+}
+
+TEST(StackLine, AHoleGoesWholeOnceTheHandsPieceIsPastItsMouth) {
     for (const LevelMode mode : kTwins) {
         StackRun game(mode, {Hole(20), Piece(40)});
         const engine::Object& hole = *game.Levels().ActiveLevel()->Owner().FindNamed("At 20");
-        const auto drawn = [&hole] {
+        const auto acting = [&hole] {
             int count = 0;
             for (const auto& part : hole.AllBelow<engine::Renderer>()) count += part->IsEnabled() ? 1 : 0;
+            for (const auto& mouth : hole.AllBelow<engine::BoxCollider>()) count += mouth->IsEnabled() ? 1 : 0;
             return count;
         };
-        // Its mouth ends at 19.6: a push back of 2.5 brings the hands' piece, 0.95 ahead of them, back over it until
-        // the hands are past 21.15.
-        game.RunToZ(20.5f);
-        EXPECT_GT(drawn(), 0) << static_cast<int>(mode);
-        game.RunToZ(22);
-        EXPECT_EQ(drawn(), 0) << static_cast<int>(mode);
+        // Its mouth ends at 20.4, and the near side of the hands' piece is 0.4 ahead of them.
+        game.RunToZ(19.8f);
+        EXPECT_EQ(acting(), 2) << static_cast<int>(mode);
+        game.RunToZ(20.3f);
+        EXPECT_EQ(acting(), 0) << static_cast<int>(mode);
+        game.RunToZ(30);
+        EXPECT_EQ(acting(), 0) << static_cast<int>(mode);
     }
 }
 

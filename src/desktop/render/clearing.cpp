@@ -52,15 +52,14 @@ Clearing::Cut Clearing::CutOf(const Renderer& renderer, const Bounds& bounds) co
     const bool isLong = 2 * glm::dot(glm::abs(back), bounds.extents) > kShortestFloor;
     if (isLong && HighestValue(floor, bounds) <= 0) return Cut::Nothing;
     if (renderer.Owner().FindAbove<NeverCleared>()) return Cut::Nothing;
-    return isLong ? Cut::AboveFloor : Cut::Whole;
+    return isLong ? Cut::AboveFloor : Cut::Gone;
 }
 
 float Clearing::Opacity(const FlatRenderer& renderer) const {
     const Object& object = renderer.Owner();
-    const float faded = Clamp01(glm::dot(front, Vec4(object.Position(), 1)));
-    if (faded == 0) return 1;
+    if (glm::dot(front, Vec4(object.Position(), 1)) <= 0) return 1;
     const bool isPaint = renderer.paint && !renderer.faceCamera && std::abs(object.Forward().y) > kLeastLying;
-    return isPaint || object.FindAbove<NeverCleared>() ? 1 : 1 - faded;
+    return isPaint || object.FindAbove<NeverCleared>() ? 1 : 0;
 }
 
 }  // namespace desktop

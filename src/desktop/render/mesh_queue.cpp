@@ -85,6 +85,7 @@ void MeshQueue::Add(const MeshRenderer& renderer, const View& view, const Shadow
 
     const Mesh& mesh = isFar ? *renderer.farMesh : *renderer.mesh;
     const Clearing::Cut cut = view.clearing.CutOf(renderer, bounds);
+    if (cut == Clearing::Cut::Gone) return;
     // A coarser copy has no second shape.
     const bool isBlended = renderer.blendWeight != 0 && !mesh.blendShape.empty();
     const float toLocal = isBlended ? 0 : 1 / LargestScale(place);

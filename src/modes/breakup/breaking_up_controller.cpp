@@ -1,6 +1,12 @@
 #include "modes/breakup/breaking_up_controller.h"
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/spline/spline.h"
 #include "game/flow/game_manager.h"
 #include "game/runner/camera/camera_controller.h"
@@ -17,6 +23,10 @@ constexpr float kCatchDistance = 3;
 constexpr float kFarDistance = 15;  ///< From here on the groom's zone is at its smallest.
 /// She is not pushed back out of this stage or one before it.
 constexpr std::size_t kStartStage = 1;
+
+/// Half a gate's depth along the road: once its near side is within the camera's clearing it goes whole, as a gate half
+/// faded about the bride would hang before the camera as a ghost.
+constexpr float kHalfDepth = 0.6f;
 
 constexpr float kSpeedPerBoost = 0.1f;
 constexpr float kRampTime = 1;
@@ -53,6 +63,16 @@ void BreakingUpController::SetStages(const Stages& stages) {
     _breakingUpManager->Initialize(_currentStages);
     _breakingUpManager->Lost.Subscribe(this, &BreakingUpController::Lost);
     followTarget = _breakingUpManager->Groom();
+
+    clearables.clear();
+    const int gate = engine::Scene::LayerNamed("Gate");
+    const int obstacle = engine::Scene::LayerNamed("Obstacle");
+    for (const auto& stage : stages) {
+        stage->Owner().ForEachBelow<engine::BoxCollider>(engine::Hidden::Skip, [&](engine::BoxCollider& box) {
+            const int layer = box.Owner().Layer();
+            if (layer == gate || layer == obstacle) clearables.emplace_back(&box.Owner(), true);
+        });
+    }
 }
 
 void BreakingUpController::StartPlaying() {
@@ -68,6 +88,7 @@ void BreakingUpController::OnFrame() {
 }
 
 void BreakingUpController::Chase() {
+    ClearWhatIsNear();
     if (movingBack) {
         MoveBack();
     } else if (!Move() && DistanceToGroom() < kCatchDistance) {
@@ -78,6 +99,21 @@ void BreakingUpController::Chase() {
     CheckSeparatorCollision();
     if (movingBack && glm::distance(Owner().Position(), lastFramePos) >= movingBackDistanceAfterAHit) FinishMoveBack();
     followTarget->UpdateDistance(DistanceToGroom(), kCatchDistance, kFarDistance);
+}
+
+void BreakingUpController::ClearWhatIsNear() {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::CameraRig* rig = camera ? camera->Owner().Find<engine::CameraRig>() : nullptr;
+    const engine::VirtualCamera* live = rig ? rig->LiveCamera() : nullptr;
+    if (!live || !live->clearBehind || !live->Follow()) return;
+    const float reach = live->Follow()->Position().z - *live->clearBehind;
+    for (auto& [thing, shown] : clearables) {
+        const bool ahead = thing && thing->Position().z - kHalfDepth > reach;
+        if (!thing || ahead == shown) continue;
+        shown = !shown;
+        thing->ForEachBelow<engine::Renderer>(engine::Hidden::Include,
+                                              [on = shown](engine::Renderer& part) { part.SetEnabled(on); });
+    }
 }
 
 float BreakingUpController::DistanceToGroom() const {
@@ -144,6 +180,11 @@ void BreakingUpController::DontSlide() {
 // The two endings.
 
 void BreakingUpController::Win() {
+    // A boost's streaks would smear the catch.
+    if (speedChange.IsRunning()) {
+        speedChange.Stop();
+        OnSpeedChangeStopped.Raise();
+    }
     OnFinishGame.Raise(true);
     isActive = false;
     _breakingUpManager->Win();

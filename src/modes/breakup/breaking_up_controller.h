@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/tween/tween.h"
 #include "game/runner/player/spline_controller_base.h"
 #include "modes/breakup/speed_gates.h"
@@ -36,6 +39,8 @@ private:
     void OnFrame() override;
 
     void Chase();
+    /// Shows each gate and obstacle whole until the camera's clearing reaches it, and nothing of it while it is within.
+    void ClearWhatIsNear();
     float DistanceToGroom() const;
     void MoveBack();
     void FinishMoveBack();
@@ -53,6 +58,8 @@ private:
     engine::Vec3 lastFramePos;  ///< Where the obstacle was hit.
     engine::RoutineHandle speedChange;
     engine::Tween speedRamp;
+    /// Gates and obstacles, and whether they are drawn. A push back may bring one back out of the clearing.
+    std::vector<std::pair<engine::Ref<engine::Object>, bool>> clearables;
 };
 
 }  // namespace MiniGames::BreakingUp

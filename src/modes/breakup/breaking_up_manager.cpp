@@ -1,5 +1,7 @@
 #include "modes/breakup/breaking_up_manager.h"
 
+#include <cmath>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
@@ -16,7 +18,7 @@ constexpr int kCatchPriority = 10;
 }  // namespace
 
 void BreakingUpManager::Describe(engine::Fields<BreakingUpManager>& fields) {
-    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController, catchCamera);
+    ENGINE_FIELDS(fields, runnerFromWedding, redWomanController, catchCamera, escapeCamera);
 }
 
 void BreakingUpManager::Initialize(SplineControllerBase::Stages& stages) {
@@ -30,16 +32,29 @@ void BreakingUpManager::StartMiniGame() {
     redWomanController->Disable();
 }
 
+void BreakingUpManager::Lose() {
+    CutTo(escapeCamera);
+    Lost.Raise();
+}
+
 void BreakingUpManager::ShowCatch() {
-    if (!catchCamera) return;
+    CutTo(catchCamera);
+}
+
+void BreakingUpManager::CutTo(engine::Ref<engine::VirtualCamera>& camera) {
+    if (!camera) return;
     engine::Transform& groom = runnerFromWedding->Character();
     // A cut: a blend would swing the picture across the sea on its way.
     if (const engine::Camera* main = engine::Camera::Main()) {
         if (auto* rig = main->Owner().Find<engine::CameraRig>()) rig->blendTime = 0;
     }
-    catchCamera->SetFollow(&groom);
-    catchCamera->SetLookAt(&groom);
-    catchCamera->SetPriority(kCatchPriority);
+    // From the side of the road's middle, across the open road rather than over the railing.
+    const float side = groom.Position().x > 0 ? -1.0f : 1.0f;
+    camera->followOffset.x = side * std::abs(camera->followOffset.x);
+    camera->lookOffset.x = side * std::abs(camera->lookOffset.x);
+    camera->SetFollow(&groom);
+    camera->SetLookAt(&groom);
+    camera->SetPriority(kCatchPriority);
 }
 
 }  // namespace MiniGames::BreakingUp

@@ -10,9 +10,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/spline/spline.h"
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/stage/stage_base.h"
+#include "modes/stack/cake_props.h"
 #include "modes/stack/stack_piece.h"
 #include "modes/stack/upgraders.h"
 
@@ -24,11 +26,14 @@ namespace {
 
 /// Beyond this offset to the right, the worth pops beside the left hand, as the picture ends sooner on the right.
 constexpr float kPopSwapOffset = 1.5f;
-/// Half a machine's depth along the road: once its far side is within the camera's clearing, it is passed.
+/// Half a machine's depth along the road, its mat's left out: once its near side reaches the camera's clearing, the
+/// pieces ahead of that are through it and it goes whole, as a gantry half faded among the pieces would hang before the
+/// camera as a ghost, shadow and all.
 constexpr float kMachineHalfDepth = 0.4f;
 /// At the road's end the line's worth steps this far aside, out of the way of the bills that fly from the hands to the
-/// money counter.
-constexpr float kTagAside = 1.1f;
+/// money counter, and rises this far, clear of the wrist on its side.
+constexpr float kTagAside = 1.4f;
+constexpr float kTagRise = 0.6f;
 /// How long the finished piece stands on show.
 constexpr float kShowTime = 1.5f;
 /// A push back ends inside the obstacle. It lasts a physics step longer, so that coming back is no new hit.
@@ -57,6 +62,7 @@ void StackController::SetStages(const Stages& stages) {
     SplineControllerBase::SetStages(stages);
     machinesAhead.clear();
     holesAhead.clear();
+    const int obstacle = engine::Scene::LayerNamed("Obstacle");
     for (const auto& stage : stages) {
         for (const auto& piece : stage->Owner().AllBelow<StackPiece>()) {
             lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
@@ -64,9 +70,16 @@ void StackController::SetStages(const Stages& stages) {
         const auto add = [this](engine::Component& machine) { machinesAhead.emplace_back(&machine.Owner()); };
         stage->Owner().ForEachBelow<CakeUpgrader>(engine::Hidden::Skip, add);
         stage->Owner().ForEachBelow<RingUpgrader>(engine::Hidden::Skip, add);
-        stage->Owner().ForEachBelow<engine::BoxCollider>(engine::Hidden::Skip, [this](engine::BoxCollider& mouth) {
-            if (mouth.Owner().Tag() == StackPiece::kHoleTag) holesAhead.emplace_back(&mouth);
+        // A belt of cakes lies across the road, too low for the camera to clear: it goes as a machine does.
+        stage->Owner().ForEachBelow<CakeProductionLine>(engine::Hidden::Skip, [this](CakeProductionLine& line) {
+            machinesAhead.emplace_back(line.Owner().Parent());
         });
+        // An obstacle faded by the camera would still throw its shadow on the line.
+        const auto sort = [this, obstacle](engine::BoxCollider& box) {
+            if (box.Owner().Tag() == StackPiece::kHoleTag) holesAhead.emplace_back(&box);
+            if (box.Owner().Layer() == obstacle) machinesAhead.emplace_back(&box.Owner());
+        };
+        stage->Owner().ForEachBelow<engine::BoxCollider>(engine::Hidden::Skip, sort);
     }
 }
 
@@ -78,9 +91,9 @@ void StackController::PutAwayPassedMachines() {
     const float reach = live->Follow()->Position().z - *live->clearBehind;
     std::erase_if(machinesAhead, [reach](const engine::Ref<engine::Object>& machine) {
         if (!machine) return true;
-        if (machine->Position().z + kMachineHalfDepth > reach) return false;
-        // The camera has faded it out. Its mat and its fire lie too low for the camera to clear, and a push back must
-        // not bring it back into the picture.
+        if (machine->Position().z - kMachineHalfDepth > reach) return false;
+        // Its mat and its fire lie too low for the camera to clear, and a push back must not bring it back into the
+        // picture. Its trigger stays, for the pieces still to come; an obstacle's, for a push back.
         machine->ForEachBelow<engine::Renderer>(engine::Hidden::Include,
                                                 [](engine::Renderer& part) { part.SetEnabled(false); });
         machine->ForEachBelow<engine::ParticleSystem>(engine::Hidden::Include, [](engine::ParticleSystem& fire) {
@@ -93,21 +106,25 @@ void StackController::PutAwayPassedMachines() {
 }
 
 void StackController::PutAwayPassedHoles() {
-    // The line's last piece is in the hands. Once a hole's mouth lies behind it by more than a push back, no piece can
-    // fall into it again, and its rim, lying too low for the camera to clear, would fill the picture under the hands.
-    const float rear = stackParent->Position().z + stackSize - hitBackDistance;
+    // Once a hole's mouth lies behind the near side of the hands' piece, the line is past it: its rim, lying too low
+    // for the camera to clear, would fill the picture under the hands. It goes, and swallows nothing more, so that what
+    // is drawn and what acts agree even through a push back.
+    const float rear = stackParent->Position().z + stackSize / 2;
     std::erase_if(holesAhead, [rear](const engine::Ref<engine::BoxCollider>& mouth) {
         if (!mouth) return true;
         if (mouth->WorldBounds().Max().z > rear) return false;
         mouth->Owner().ForEachBelow<engine::Renderer>(engine::Hidden::Include,
                                                       [](engine::Renderer& part) { part.SetEnabled(false); });
+        mouth->SetEnabled(false);
         return true;
     });
 }
 
 void StackController::OnInit() {
     SetSpeedMultiplier(cakeSpeedMultiplier);
-    tagText->Owner().Parent()->SetLocalX(0);
+    engine::Object& tag = *tagText->Owner().Parent();
+    if (!tagHome) tagHome = tag.LocalPosition();
+    tag.SetLocalPosition(*tagHome);
     collectedCakeStates.clear();
     AddStartPiece();
     stackCollider->Show();
@@ -250,7 +267,8 @@ void StackController::Fire_OnReachedSplineEnd() {
 engine::Routine StackController::WaitForFinish() {
     if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
     // To the left, as the bills fly up to the right; to the right while the line is far to the left.
-    tagText->Owner().Parent()->SetLocalX(player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside);
+    const float aside = player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside;
+    tagText->Owner().Parent()->SetLocalPosition(*tagHome + Vec3(aside, kTagRise, 0));
     CompleteStack();
     co_await engine::Seconds(kShowTime);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -70,7 +72,7 @@ private:
     void OnFrame() override;
     void Fire_OnReachedSplineEnd() override;
 
-    /// Hides whole what the camera has cleared of each machine the line has passed.
+    /// Hides whole each machine, belt and obstacle that the line has passed, as the camera reaches it.
     void PutAwayPassedMachines();
     /// Hides each hole that the line has passed for good.
     void PutAwayPassedHoles();
@@ -113,7 +115,8 @@ private:
     float hitBackTime = 0;  ///< For one way.
     engine::Ease hitEasy = engine::Ease::OutQuad;
 
-    std::vector<engine::Ref<engine::Object>> machinesAhead;    ///< Not yet passed.
+    std::optional<engine::Vec3> tagHome;  ///< Where the line's worth stands while the line is carried.
+    std::vector<engine::Ref<engine::Object>> machinesAhead;    ///< And belts and obstacles, not yet passed.
     std::vector<engine::Ref<engine::BoxCollider>> holesAhead;  ///< Their mouths, not yet passed.
 
     bool isOnObstacleMode = false;    ///< Being pushed back.

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float kFallSpeed = 7;
+/// Forwards, slower than the line, so that a piece goes down within the hole's mouth.
+constexpr float kFallSpeed = 4.5f;
 /// The size that a pulse starts from, and leaves the piece at.
 constexpr float kPulsedScale = 0.9f;
 
