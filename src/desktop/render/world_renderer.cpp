@@ -138,12 +138,14 @@ void WorldRenderer::DrawSeeThrough(const View& view) {
     glPolygonOffset(-1, -2);
     flat.Begin(view.worldToClip);
     flats.Collect(view);
+    flats.Prepare(view);
     for (const MeshQueue::Batch& batch : meshes.SeeThrough()) {
         flats.DrawBehind(batch.depth, view);
         shaders.UseSurface(meshes.LookAt(batch.look), view);
         DrawBatch(batch);
     }
     flats.DrawBehind(std::numeric_limits<float>::lowest(), view);
+    flat.DropPrepared();
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
