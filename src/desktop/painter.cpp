@@ -37,7 +37,7 @@ void Painter::DrawWorld(glm::ivec2 size) {
     }
     stats = world.Draw(size);
     picture->Bind();
-    stats += edges.Draw(*worldTarget);
+    stats += edges.Draw(*worldTarget, world.LeftFades());
 }
 
 void Painter::WarmUp(glm::ivec2 size) {

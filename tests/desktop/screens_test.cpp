@@ -83,8 +83,8 @@ TEST_F(ScreenPicture, TextIsCentredOrAlignedInItsBox) {
     EXPECT_NEAR(Ink().height, 36, 3) << "capitals are 0.7 of the size";
     EXPECT_EQ(At(0, 0), kBlack) << "the hole of the O";
     EXPECT_EQ(At(0, 15), kWhite);
-    EXPECT_EQ(display.Stats().drawCalls, 5)
-        << "the sky, the three passes of its edges, and then glyphs and images together";
+    EXPECT_EQ(display.Stats().drawCalls, 4)
+        << "the sky, the two passes of its edges that a world without fades needs, and then glyphs and images together";
 
     Draw(R"("Text": {"text": "H", "size": 100, "color": "#FFFFFF", "align": "Left", "verticalAlign": "Top"})");
     EXPECT_NEAR(Ink().x, -97, 3);

@@ -187,6 +187,18 @@ void FlatBatch::AddCanvases(const engine::UiDrawList& list) {
     for (const engine::UiDrawList::Run& run : list.Runs()) {
         std::visit([&](const auto& particular) { AddRun(list, particular); }, run);
     }
+    DropPrepared();
+}
+
+void FlatBatch::Prepare(std::span<const std::pair<std::string_view, bool>> texts,
+                        std::span<const std::pair<const engine::Sprite*, float>> wantedSprites) {
+    std::vector<std::function<void()>> jobs;
+    for (const auto& [text, bold] : texts) fonts.Prepare(text, bold, jobs);
+    sprites.Prepare(wantedSprites, jobs);
+    InParallel(jobs);
+}
+
+void FlatBatch::DropPrepared() {
     sprites.DropPrepared();
     fonts.DropPrepared();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "desktop/draw_stats.h"
@@ -37,6 +39,12 @@ public:
     /// A side of length 0 sets no limit, and the text is aligned to that line.
     void AddText(std::string_view text, const TextStyle& style, const engine::Mat4& matrix, const engine::Rect& rect);
     void AddCanvases(const engine::UiDrawList& list);
+    /// Draws, on all cores at once, the pictures and letters that these texts, each bold or not, and sprites at these
+    /// zooms, asked for in this order, would draw first; asking for them then takes those.
+    void Prepare(std::span<const std::pair<std::string_view, bool>> texts,
+                 std::span<const std::pair<const engine::Sprite*, float>> wantedSprites);
+    /// Forgets what was prepared and not asked for.
+    void DropPrepared();
 
     SpriteCache& Sprites() { return sprites; }
 

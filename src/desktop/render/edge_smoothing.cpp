@@ -166,7 +166,7 @@ gl::Program PassOf(std::string_view fragmentSource) {
 
 EdgeSmoothing::EdgeSmoothing() : marking(PassOf(kMarking)), smoothing(PassOf(kSmoothing)), evening(PassOf(kEvening)) {}
 
-DrawStats EdgeSmoothing::Draw(const gl::RenderTarget& source) {
+DrawStats EdgeSmoothing::Draw(const gl::RenderTarget& source, bool fades) {
     source.ColorTexture().Bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -192,12 +192,14 @@ DrawStats EdgeSmoothing::Draw(const gl::RenderTarget& source) {
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
     draw(smoothing, kEdgesDepth);
-    draw(evening, kFadesDepth);
+    // Without a pixel to even, the pass would still cost a driver without a GPU a test of every block.
+    if (fades) draw(evening, kFadesDepth);
 
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DEPTH_TEST);
-    return {.triangles = 3, .drawCalls = 3};
+    const int passes = fades ? 3 : 2;
+    return {.triangles = passes, .drawCalls = passes};
 }
 
 }  // namespace desktop

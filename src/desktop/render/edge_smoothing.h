@@ -14,7 +14,8 @@ public:
     EdgeSmoothing();
 
     /// Draws `source` into the bound framebuffer, which must have a depth buffer, and leaves the depth test off.
-    DrawStats Draw(const gl::RenderTarget& source);
+    /// Without `fades`, no pixel of the source may have an alpha below 1, and the evening of fades is left out.
+    DrawStats Draw(const gl::RenderTarget& source, bool fades = true);
 
 private:
     gl::Program marking;

@@ -1,6 +1,7 @@
 #include "desktop/render/flat_queue.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "desktop/flat/flat_batch.h"
 #include "engine/particles/particle_system.h"
@@ -46,6 +47,11 @@ float ClearnessOf(const FlatRenderer& renderer, const View& view) {
 
 Color Faded(Color color, float clearness) {
     return color.WithAlpha(color.a * clearness);
+}
+
+/// Whether any of its letters are drawn.
+bool IsShown(const WorldText& text, const View& view) {
+    return !(text.text.empty() || text.size <= 0 || Faded(text.color, ClearnessOf(text, view)).a <= 0);
 }
 
 Mat4 SpaceOf(const ParticleSystem& system) {
@@ -112,6 +118,25 @@ void FlatQueue::Collect(const View& view) {
     std::ranges::sort(waiting, std::greater{}, [](const Item& item) { return std::pair(-item.depth, item.serial); });
 }
 
+void FlatQueue::Prepare(const View& view) {
+    texts.clear();
+    sprites.clear();
+    // The deepest, which is drawn first, is last.
+    for (const Item& item : std::views::reverse(waiting)) {
+        if (const auto* sprite = std::get_if<SpriteRenderer*>(&item.thing)) {
+            sprites.emplace_back((*sprite)->sprite.get(), 1.0f);
+        } else if (const auto* text = std::get_if<WorldText*>(&item.thing); text && IsShown(**text, view)) {
+            // In the weight that drawing it gives it.
+            texts.emplace_back((*text)->text, TextStyle{}.bold);
+        } else if (const auto* system = std::get_if<ParticleSystem*>(&item.thing)) {
+            if (const Sprite* texture = (*system)->SharedMaterial()->GetTexture("_MainTex").get()) {
+                sprites.emplace_back(texture, 1.0f);
+            }
+        }
+    }
+    if (!texts.empty() || !sprites.empty()) batch.Prepare(texts, sprites);
+}
+
 void FlatQueue::Add(Thing thing, const Bounds& bounds, float order, const View& view) {
     if (!view.Sees(bounds)) return;
     waiting.push_back({view.Depth(bounds.center) - order * kDepthPerOrder, waiting.size(), thing});
@@ -138,6 +163,7 @@ void FlatQueue::Draw(const SpriteRenderer& sprite, const View& view) {
 }
 
 void FlatQueue::Draw(const WorldText& text, const View& view) {
+    if (!IsShown(text, view)) return;
     const float clearness = ClearnessOf(text, view);
     const float align = text.align == WorldText::Align::Left ? 0 : text.align == WorldText::Align::Right ? 1 : 0.5f;
     const TextStyle style{.size = text.size,

@@ -23,6 +23,9 @@ public:
     explicit FlatQueue(FlatBatch& flatBatch) : batch(flatBatch) {}
 
     void Collect(const View& view);
+    /// Has the batch draw the letters and pictures that those collected need first on all cores at once, in the order
+    /// that they will be asked for, so that the atlas is the same as when they are drawn one by one.
+    void Prepare(const View& view);
     /// Hands over those that lie deeper than this and are still waiting.
     void DrawBehind(float depth, const View& view);
     void DrawDebugLines(const View& view);
@@ -44,6 +47,8 @@ private:
     FlatBatch& batch;
     std::vector<Item> waiting;  ///< The deepest last.
     engine::UiDrawList canvasList;
+    std::vector<std::pair<std::string_view, bool>> texts;
+    std::vector<std::pair<const engine::Sprite*, float>> sprites;
 };
 
 }  // namespace desktop

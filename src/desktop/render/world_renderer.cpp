@@ -47,6 +47,7 @@ WorldRenderer::WorldRenderer(FlatBatch& flatBatch)
 
 DrawStats WorldRenderer::Draw(glm::ivec2 size) {
     stats = {};
+    leftFades = false;
     shaders.BeginFrame();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -105,6 +106,7 @@ void WorldRenderer::DrawShadows(glm::ivec2 size) {
 void WorldRenderer::DrawSolids(const View& view) {
     std::optional<std::size_t> lookInUse;
     for (const MeshQueue::Batch& batch : meshes.Solids()) {
+        leftFades = leftFades || meshes.LookAt(batch.look).cut != Clearing::Cut::Nothing;
         if (std::exchange(lookInUse, batch.look) != batch.look) shaders.UseSurface(meshes.LookAt(batch.look), view);
         DrawBatch(batch);
     }
@@ -138,12 +140,14 @@ void WorldRenderer::DrawSeeThrough(const View& view) {
     glPolygonOffset(-1, -2);
     flat.Begin(view.worldToClip);
     flats.Collect(view);
+    flats.Prepare(view);
     for (const MeshQueue::Batch& batch : meshes.SeeThrough()) {
         flats.DrawBehind(batch.depth, view);
         shaders.UseSurface(meshes.LookAt(batch.look), view);
         DrawBatch(batch);
     }
     flats.DrawBehind(std::numeric_limits<float>::lowest(), view);
+    flat.DropPrepared();
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

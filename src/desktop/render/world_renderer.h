@@ -18,6 +18,9 @@ public:
     DrawStats Draw(glm::ivec2 size);
     /// Draws a speck into the bound framebuffer with each of the usual shaders, which is when a driver compiles them.
     void WarmUp(glm::ivec2 size);
+    /// Whether the last picture may hold a solid's fading pattern, whose pixels are marked by an alpha below 1. None
+    /// else has one: the sky and solids are drawn opaque, and all that blends keeps the alpha of 1 under it.
+    bool LeftFades() const { return leftFades; }
 
 private:
     void DrawShadows(glm::ivec2 size);
@@ -35,6 +38,7 @@ private:
     FlatQueue flats;
     gl::VertexArray noAttributes;
     DrawStats stats;
+    bool leftFades = false;
 };
 
 }  // namespace desktop
