@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/register_types.h"
@@ -6,6 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/content/content.h"
 #include "engine/storage/preferences.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "game/config/ab_controller.h"
 #include "game/screens/ab_secme.h"
@@ -124,15 +127,19 @@ TEST(DeveloperScreen, WipesTheProgressOnlyForAnotherStateAndLoadsTheGame) {
     }
 }
 
-TEST(Screens, APoolPartyIsCongratulatedHighAboveItsFloatAndTheOtherLevelsLowBelowTheWalker) {
+TEST(Screens, APoolPartyIsCongratulatedAboveItsPoolAndTheOtherLevelsLowBelowTheWalker) {
+    std::map<LevelMode, float> heights;
     for (const LevelMode mode : {LevelMode::Pool, LevelMode::GirlDress, LevelMode::CakeStack}) {
-        SCOPED_TRACE(engine::NameOf(mode));
         GameFixture game({.mode = mode, .stages = "Bare"});
         game.Play();
         game.Step();
-        const float y = game.Find<ModePlacement>().Owner().LocalPosition().y;
-        EXPECT_EQ(y > 0, mode == LevelMode::Pool) << y;
+        heights[mode] = game.Find<ModePlacement>().Owner().LocalPosition().y;
     }
+    // All below the middle, where the next area's signs and tags stand; the pool party's over its dancers, above the
+    // float, and the others' at the picture's foot, below the walker's feet.
+    for (const auto& [mode, y] : heights) EXPECT_LT(y, 0) << engine::NameOf(mode);
+    EXPECT_GT(heights[LevelMode::Pool], heights[LevelMode::GirlDress] + 200);
+    EXPECT_EQ(heights[LevelMode::GirlDress], heights[LevelMode::CakeStack]);
 }
 
 TEST(Screens, TheRibbonsStopAndTheControllersSetDataLeaveThemAsTheyWere) {
@@ -144,6 +151,18 @@ TEST(Screens, TheRibbonsStopAndTheControllersSetDataLeaveThemAsTheyWere) {
     EXPECT_GT(ribbon.Owner().LocalScale().x, 1);
     game.Wait(1);
     EXPECT_EQ(ribbon.Owner().LocalScale().x, 0) << "the sequence runs on to its end";
+
+    // An advertisement that stops the time while it shows, as it has just swelled: once it has gone, the ribbon stays
+    // for as long as its whole sequence would have shown it before it shrinks.
+    ribbon.StartCongrats();
+    game.Wait(0.6);
+    engine::Time::SetScale(0);
+    game.Wait(2);
+    engine::Time::SetScale(1);
+    game.Wait(0.9);
+    EXPECT_GT(ribbon.Owner().LocalScale().x, 1);
+    game.Wait(0.7);
+    EXPECT_EQ(ribbon.Owner().LocalScale().x, 0);
 
     ABController& controller = ABController::instance();
     const std::size_t loops = controller.GetLevelLoopData().size();
