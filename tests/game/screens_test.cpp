@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "game/config/ab_controller.h"
+#include "game/save/player_save_data.h"
 #include "game/screens/ab_secme.h"
 #include "game/screens/congrats_ribbon.h"
 #include "game/screens/loading_panel.h"
@@ -140,6 +141,14 @@ TEST(Screens, APoolPartyIsCongratulatedAboveItsPoolAndTheOtherLevelsLowBelowTheW
     for (const auto& [mode, y] : heights) EXPECT_LT(y, 0) << engine::NameOf(mode);
     EXPECT_GT(heights[LevelMode::Pool], heights[LevelMode::GirlDress] + 200);
     EXPECT_EQ(heights[LevelMode::GirlDress], heights[LevelMode::CakeStack]);
+
+    // A pool level that has been to the chest room comes back to the garden, not to its party.
+    GameFixture game({.mode = LevelMode::Pool, .stages = "Bare"});
+    for (int key = 0; key < 3; ++key) PlayerSaveData::IncreaseKeyCount();
+    game.Play();
+    game.WaitFor(GameState::Chest);
+    game.Step();
+    EXPECT_EQ(game.Find<ModePlacement>().Owner().LocalPosition().y, heights[LevelMode::GirlDress]);
 }
 
 TEST(Screens, TheRibbonsStopAndTheControllersSetDataLeaveThemAsTheyWere) {
