@@ -102,11 +102,10 @@ bool StaysInView::Place() {
         if (high > screen[axis] - margin) shift[axis] = screen[axis] - margin - high;
     }
 
-    bool hidden = false;
     Vec2 lifted;  // above figures, which no limit holds
     engine::RunningSet<KeepsViewClear>::ForEach([&](const KeepsViewClear& clear) {
         const std::optional<Rect> covered = clear.ScreenRect();
-        if (!covered || hidden || clear.HidesLabels()) return;
+        if (!covered || clear.HidesLabels()) return;
         const Rect moved{seen.x + shift.x + lifted.x, seen.y + shift.y + lifted.y, seen.width, seen.height};
         const Rect avoided = Grown(*covered, margin);
         if (!Overlap(moved, avoided)) return;
@@ -131,7 +130,7 @@ bool StaysInView::Place() {
         }
     });
     // Slid further than half its size, it would stand by something else.
-    if (hidden || std::abs(shift.x) > seen.width * 0.5f || std::abs(shift.y) > seen.height * 0.5f) return false;
+    if (std::abs(shift.x) > seen.width * 0.5f || std::abs(shift.y) > seen.height * 0.5f) return false;
     shift += lifted;
     if (shift != Vec2()) Owner().SetPosition(camera->ScreenToWorld({Vec2(middle) + shift, middle.z}));
     return true;
