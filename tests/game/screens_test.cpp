@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/register_types.h"
@@ -8,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "game/config/ab_controller.h"
+#include "game/save/player_save_data.h"
 #include "game/screens/ab_secme.h"
 #include "game/screens/congrats_ribbon.h"
 #include "game/screens/loading_panel.h"
@@ -124,15 +127,27 @@ TEST(DeveloperScreen, WipesTheProgressOnlyForAnotherStateAndLoadsTheGame) {
     }
 }
 
-TEST(Screens, APoolPartyIsCongratulatedHighAboveItsFloatAndTheOtherLevelsLowBelowTheWalker) {
+TEST(Screens, APoolPartyIsCongratulatedAboveItsPoolAndTheOtherLevelsLowBelowTheWalker) {
+    std::map<LevelMode, float> heights;
     for (const LevelMode mode : {LevelMode::Pool, LevelMode::GirlDress, LevelMode::CakeStack}) {
-        SCOPED_TRACE(engine::NameOf(mode));
         GameFixture game({.mode = mode, .stages = "Bare"});
         game.Play();
         game.Step();
-        const float y = game.Find<ModePlacement>().Owner().LocalPosition().y;
-        EXPECT_EQ(y > 0, mode == LevelMode::Pool) << y;
+        heights[mode] = game.Find<ModePlacement>().Owner().LocalPosition().y;
     }
+    // All below the middle, where the next area's signs and tags stand; the pool party's over its dancers, above the
+    // float, and the others' at the picture's foot, below the walker's feet.
+    for (const auto& [mode, y] : heights) EXPECT_LT(y, 0) << engine::NameOf(mode);
+    EXPECT_GT(heights[LevelMode::Pool], heights[LevelMode::GirlDress] + 200);
+    EXPECT_EQ(heights[LevelMode::GirlDress], heights[LevelMode::CakeStack]);
+
+    // A pool level that has been to the chest room comes back to the garden, not to its party.
+    GameFixture game({.mode = LevelMode::Pool, .stages = "Bare"});
+    for (int key = 0; key < 3; ++key) PlayerSaveData::IncreaseKeyCount();
+    game.Play();
+    game.WaitFor(GameState::Chest);
+    game.Step();
+    EXPECT_EQ(game.Find<ModePlacement>().Owner().LocalPosition().y, heights[LevelMode::GirlDress]);
 }
 
 TEST(Screens, TheRibbonsStopAndTheControllersSetDataLeaveThemAsTheyWere) {

@@ -157,6 +157,7 @@ TEST(GardenFraming, WhereverTheWalkerStopsTagsAreWholeAndNextCoversNothingBeside
 
 TEST(GardenFraming, NoTagIsDrawnOverHerWhereverSheStandsOnAPad) {
     IdleVisit visit;
+    visit.Wait(2);  // the greeting's ribbon gone
     const engine::Camera& camera = *engine::Camera::Main();
     int lifted = 0;
     for (const auto& room : visit.Area().ActiveHouse().Upgrades()) {
@@ -170,7 +171,10 @@ TEST(GardenFraming, NoTagIsDrawnOverHerWhereverSheStandsOnAPad) {
             const Rect her = Shrunk(OnScreen(engine::Bounds{spot + Vec3(0, 0.95f, 0), Vec3(0.4f, 0.95f, 0.4f)}), 2);
             const float herDepth = camera.WorldToScreen(spot + Vec3(0, 0.95f, 0)).z;
             for (const auto& tag : visit.Area().Owner().AllBelow<StaysInView>()) {
-                const engine::SpriteRenderer& picture = tag->Owner().Get<engine::SpriteRenderer>();
+                // The rooms' tags, not the names on the floor by the offers' pads.
+                const engine::SpriteRenderer* shape = tag->Owner().Find<engine::SpriteRenderer>();
+                if (!shape) continue;
+                const engine::SpriteRenderer& picture = *shape;
                 const Vec3 middle = camera.WorldToScreen(tag->Owner().Position());
                 if (!tag->IsShown() || middle.z >= herDepth) continue;
                 EXPECT_FALSE(Overlap(OnScreen(picture), her))
@@ -185,7 +189,7 @@ TEST(GardenFraming, NoTagIsDrawnOverHerWhereverSheStandsOnAPad) {
 
 TEST(GardenFraming, TheTagsAreLeftOutUnderTheLevelsClosingScreen) {
     IdleVisit visit;
-    visit.Wait(1);
+    visit.Wait(2);  // the greeting's ribbon gone
     const auto shown = [&] {
         int count = 0;
         for (const auto& tag : visit.Area().Owner().AllBelow<StaysInView>()) count += tag->IsShown();
@@ -199,36 +203,29 @@ TEST(GardenFraming, TheTagsAreLeftOutUnderTheLevelsClosingScreen) {
     EXPECT_EQ(shown(), 0);
 }
 
-TEST(GardenFraming, NoTagShowsUnderTheCongratulationsRibbonAndTheShrunkRibbonHidesNone) {
+TEST(GardenFraming, NoTagShowsWhileTheCongratulationsRibbonShowsAndTheShrunkRibbonHidesNone) {
     IdleVisit visit;
     visit.Wait(2.5);
     const engine::Object& ribbon = *visit.Find<GameplayPanel>().Owner().FindChild("Ribbon");
-    const auto tags = [&] { return visit.Area().Owner().AllBelow<StaysInView>(); };
     const auto shown = [&] {
         int count = 0;
-        for (const auto& tag : tags()) count += tag->IsShown();
+        for (const auto& tag : visit.Area().Owner().AllBelow<StaysInView>()) count += tag->IsShown();
         return count;
     };
 
-    int under = 0;
+    int seen = 0;
     for (const auto& [name, spot] : Stops(visit)) {
         visit.Walker().Owner().SetPosition(spot);
         visit.Wait(1);
         const int before = shown();
+        seen += before;
         ribbon.Get<CongratsRibbon>().StartCongrats();
         visit.Wait(0.5);  // at its largest
-        const Rect covered = OnScreen(ribbon);
-        for (const auto& tag : tags()) {
-            const Rect rect = OnScreen(tag->Owner().Get<engine::SpriteRenderer>());
-            if (!Overlap(rect, covered)) continue;
-            EXPECT_FALSE(tag->IsShown()) << "at " << name << ": a tag at " << Describe(rect) << " under the ribbon at "
-                                         << Describe(covered);
-            ++under;
-        }
+        EXPECT_EQ(shown(), 0) << "at " << name;
         visit.Wait(2.5);  // shrunk to nothing again
         EXPECT_EQ(shown(), before) << "at " << name;
     }
-    EXPECT_GT(under, 0) << "no tag ever came under the ribbon";
+    EXPECT_GT(seen, 0);
 }
 
 TEST(GardenFraming, TheWheelIsWholeOrOutOfThePictureWhereSheStops) {

@@ -72,8 +72,14 @@ TEST(IdleWalk, AClosedOfferGivesWalkingOnlyDuringAVisit) {
 
 TEST(MoneyPile, HasOneStackFewerThanThePaymentsAndShowsAtMostItsLimit) {
     IdleVisit visit;
-    for (auto [money, stacks] :
-         {std::pair{70, 0}, {71, 1}, {700, 9}, {5000, 71}, {10'000, 142}, {2'000'000'000, 150}, {0, 0}}) {
+    for (auto [money, stacks] : {std::pair{70, 0},
+                                 {71, 1},
+                                 {700, 9},
+                                 {5000, 71},
+                                 {10'000, 142},
+                                 {30'000, 428},
+                                 {2'000'000'000, 600},
+                                 {0, 0}}) {
         visit.Walker().AddRewardedMoney(money - visit.Money());
         EXPECT_EQ(StacksIn(visit, "MoneyPile"), stacks) << money;
     }
@@ -82,7 +88,7 @@ TEST(MoneyPile, HasOneStackFewerThanThePaymentsAndShowsAtMostItsLimit) {
 TEST(MoneyPile, AFullPileStaysBelowHerHeadAndCloseBehindHer) {
     IdleVisit visit;
     float smallBack = 0;
-    for (const int money : {2100, 700, 3480, 5000, 70 * 151}) {
+    for (const int money : {2100, 700, 3480, 5000, 70 * 601}) {
         visit.Walker().AddRewardedMoney(money - visit.Money());
         const engine::Object& walker = visit.Walker().Owner();
         float top = 0;
@@ -117,15 +123,15 @@ TEST(MoneyPile, LosesAStackWithEveryPaymentUntilTheLastOne) {
 }
 
 TEST(MoneyPile, ALargerPileThanItShowsStaysFullUntilThePaymentsReachWhatItShows) {
-    IdleVisit visit({.money = 70 * 155 + 1});
+    IdleVisit visit({.money = 70 * 605 + 1});
     visit.StandOn(visit.Room(2), 0.3);
     const int left = (visit.Money() + 69) / 70 - 1;
-    ASSERT_TRUE(left < 155 && left >= 150) << left;
-    EXPECT_EQ(StacksIn(visit, "MoneyPile"), 150);
+    ASSERT_TRUE(left < 605 && left >= 600) << left;
+    EXPECT_EQ(StacksIn(visit, "MoneyPile"), 600);
 
     visit.StandOn(visit.Room(2), 1.5);
     const int later = (visit.Money() + 69) / 70 - 1;
-    ASSERT_LT(later, 150);
+    ASSERT_LT(later, 600);
     EXPECT_EQ(StacksIn(visit, "MoneyPile"), later);
 }
 

@@ -7,7 +7,7 @@
 #include "game/flow/game_manager.h"
 
 void ModePlace::Describe(engine::Fields<ModePlace>& fields) {
-    ENGINE_FIELDS(fields, mode, at);
+    ENGINE_FIELDS(fields, mode, at, beforeChest);
 }
 
 void ModePlacement::Describe(engine::Fields<ModePlacement>& fields) {
@@ -16,11 +16,19 @@ void ModePlacement::Describe(engine::Fields<ModePlacement>& fields) {
 
 engine::Vec3 ModePlacement::PlaceIn(LevelMode mode) const {
     const auto place = std::ranges::find(places, mode, &ModePlace::mode);
-    return place == places.end() ? usual : engine::Vec3(place->at, usual.z);
+    if (place == places.end() || (place->beforeChest && hasBeenToChest)) return usual;
+    return engine::Vec3(place->at, usual.z);
 }
 
 void ModePlacement::OnCreate() {
     usual = Owner().LocalPosition();
+}
+
+void ModePlacement::OnFirstFrame() {
+    GameManager::Instance().OnGameStateChanged.Subscribe(this, [this](GameState, GameState state) {
+        if (state == GameState::Chest) hasBeenToChest = true;
+        if (state == GameState::Menu) hasBeenToChest = false;
+    });
 }
 
 void ModePlacement::OnFrame() {

@@ -12,6 +12,8 @@ struct ModePlace {
 
     LevelMode mode = LevelMode::GirlDress;
     engine::Vec2 at;
+    /// Not once the level has been to the chest room, whose end shows the idle area in place of the level's ending.
+    bool beforeChest = false;
 };
 
 /// Moves a screen element to another place in the levels of the modes that list one, where its usual place would hide
@@ -20,13 +22,15 @@ class ModePlacement : public engine::Component {
 public:
     static void Describe(engine::Fields<ModePlacement>& fields);
 
-    /// Where it stands in levels of this mode.
+    /// Where it stands in levels of this mode, as far as the level has come.
     engine::Vec3 PlaceIn(LevelMode mode) const;
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
 
     std::vector<ModePlace> places;
     engine::Vec3 usual{};
+    bool hasBeenToChest = false;  ///< In this level.
 };

@@ -77,6 +77,12 @@ void StaysInView::OnAfterFrame() {
 }
 
 bool StaysInView::Place() {
+    // A screen that takes the picture for itself for a moment leaves out every label, not only those under it.
+    bool underScreen = false;
+    engine::RunningSet<KeepsViewClear>::ForEach(
+        [&](const KeepsViewClear& clear) { underScreen = underScreen || (clear.HidesLabels() && clear.ScreenRect()); });
+    if (underScreen) return false;
+
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return true;
     const Vec3 middle = camera->WorldToScreen(Owner().Position());
@@ -96,17 +102,14 @@ bool StaysInView::Place() {
         if (high > screen[axis] - margin) shift[axis] = screen[axis] - margin - high;
     }
 
-    bool hidden = false;
     Vec2 lifted;  // above figures, which no limit holds
     engine::RunningSet<KeepsViewClear>::ForEach([&](const KeepsViewClear& clear) {
         const std::optional<Rect> covered = clear.ScreenRect();
-        if (!covered || hidden) return;
+        if (!covered || clear.HidesLabels()) return;
         const Rect moved{seen.x + shift.x + lifted.x, seen.y + shift.y + lifted.y, seen.width, seen.height};
         const Rect avoided = Grown(*covered, margin);
         if (!Overlap(moved, avoided)) return;
-        if (clear.HidesLabels()) {
-            hidden = true;
-        } else if (clear.LabelsGoAbove()) {
+        if (clear.LabelsGoAbove()) {
             // Only a figure behind the label is hidden by it.
             if (clear.Depth() <= middle.z) return;
             lifted.y += avoided.y + avoided.height - moved.y;
@@ -127,7 +130,7 @@ bool StaysInView::Place() {
         }
     });
     // Slid further than half its size, it would stand by something else.
-    if (hidden || std::abs(shift.x) > seen.width * 0.5f || std::abs(shift.y) > seen.height * 0.5f) return false;
+    if (std::abs(shift.x) > seen.width * 0.5f || std::abs(shift.y) > seen.height * 0.5f) return false;
     shift += lifted;
     if (shift != Vec2()) Owner().SetPosition(camera->ScreenToWorld({Vec2(middle) + shift, middle.z}));
     return true;

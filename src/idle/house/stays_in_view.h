@@ -51,7 +51,7 @@ public:
 
     /// A label goes above it however far that is, as above a figure standing behind the label.
     bool LabelsGoAbove() const { return labelsAbove; }
-    /// A label under it is not shown, as under a screen that covers the picture.
+    /// No label is shown while it shows, as while a screen covers the picture or greets the player.
     bool HidesLabels() const { return hidesLabels; }
     /// A figure that controls with `StaysOffFigures` rise above rather than cover.
     bool ControlsGoAbove() const { return controlsAbove; }

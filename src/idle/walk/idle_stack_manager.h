@@ -39,7 +39,7 @@ private:
     int MaxYCount = 10;          ///< Stacks to a column.
     float PerStackScale = 0.2f;  ///< The spacing of stacks, upward and forward.
     /// The most stacks shown. A larger pile shows this many until the payments have brought it down to them.
-    int maxStackCount = 150;
+    int maxStackCount = 600;
     int MaxXCount = 1;           ///< Columns side by side before the next ones stand further back.
     float PerStackWidth = 0.6f;  ///< The spacing of columns that stand side by side.
     /// Rows of columns one behind the other at most; a larger pile packs smaller notes into that block. None if 0.
