@@ -9,7 +9,8 @@
 namespace {
 
 void EmptySlotOf(const AccessoryBase& piece) {
-    for (const auto& shown : piece.Owner().Parent()->AllBelow<AccessoryBase>()) shown->CloseAccessory();
+    piece.Owner().Parent()->ForEachBelow<AccessoryBase>(engine::Hidden::Skip,
+                                                        [](AccessoryBase& shown) { shown.CloseAccessory(); });
 }
 
 void PutOn(AccessoryBase& piece) {
