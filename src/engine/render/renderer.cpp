@@ -42,6 +42,10 @@ void MeshRenderer::SetAllMaterials(const Asset<Material>& material) {
     materials = std::vector(count, material);
 }
 
+void MeshRenderer::PrepareSlots(int count) {
+    if (count > std::ssize(materials)) materials.resize(count);
+}
+
 Material& MeshRenderer::OwnMaterial(int slot) {
     Asset<Material>& material = EntryFor(materials, slot);
     if (material.use_count() != 1) material = std::make_shared<Material>(material ? *material : Material{});

@@ -29,6 +29,9 @@ public:
     void SetMaterial(Asset<Material> material, int slot = 0);
     /// Gives every slot of the mesh this material.
     void SetAllMaterials(const Asset<Material>& material);
+    /// Gives it an entry for each of `count` slots, empty where it has none, so that setting a material mid-run asks
+    /// nothing of the heap.
+    void PrepareSlots(int count);
     /// A material that only this renderer uses: the first call replaces the slot's by a copy.
     Material& OwnMaterial(int slot = 0);
 

@@ -55,7 +55,10 @@ protected:
             stage->Owner().ForEachBelow<Item>(engine::Hidden::Include, [&count](Item&) { ++count; });
         }
         spares.Fill(piece, *holder, count);
-        spares.ForEach([](Piece& spare) { spare.Owner().ReserveChildren(1); });
+        spares.ForEach([](Piece& spare) {
+            spare.Owner().ReserveChildren(1);
+            spare.Prepare();
+        });
         stacks.reserve(count);
         collectedCakeStates.reserve(count);
     }
