@@ -88,6 +88,7 @@ private:
 
     std::vector<Object*> roots;       ///< Owned.
     std::vector<Component*> touched;  ///< A stack: hooks start further changes while one is worked through.
+    std::vector<Component*> sorting;  ///< Kept room for putting a batch of `touched` in order.
     std::uint64_t lastSerial = 0;
     HookList firstFrame{FirstFrame};
     HookList frame{Frame};
