@@ -39,6 +39,9 @@ public:
     MaterialProperties& Overrides(int slot = 0);
     /// Null when the slot has none.
     const MaterialProperties* FindOverrides(int slot) const;
+    /// Makes room for `count` values over the slot's material, so that setting them mid-run asks nothing of the heap.
+    /// It changes nothing that is drawn.
+    void PrepareOverrides(std::size_t count, int slot = 0) { Overrides(slot).Reserve(count); }
 
     Asset<Mesh> mesh;
     std::vector<Asset<Material>> materials;  ///< By slot. Content may give one alone as "material".
