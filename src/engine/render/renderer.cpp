@@ -41,7 +41,7 @@ void MeshRenderer::SetMaterial(Asset<Material> material, int slot) {
 
 void MeshRenderer::SetAllMaterials(const Asset<Material>& material) {
     const std::size_t count = std::max({materials.size(), mesh ? mesh->slots.size() : 0, std::size_t{1}});
-    materials = std::vector(count, material);
+    materials.assign(count, material);
 }
 
 void MeshRenderer::PrepareSlots(int count) {
