@@ -26,6 +26,7 @@ void AccessoryManager::Describe(engine::Fields<AccessoryManager>& fields) {
 
 void AccessoryManager::OnCreate() {
     accessories = Owner().AllBelow<AccessoryBase>(engine::Hidden::Include);
+    collectedItems.reserve(accessories.size());
 }
 
 void AccessoryManager::OpenAccessory(int id, bool isGoodVersion) {
