@@ -87,6 +87,7 @@ void CarManager::CreateAndInitializeCar(CarType type) {
     mudParticlesParent->Hide();
     // Its looks change at the gates, mid-run: what they set gets its room now.
     carData.modifiers.reserve(engine::EnumOf<CarModifyType>().members.size());
+    carData.paintData.reserve(4);  // red, green, blue and alpha
     carWasher->Prepare();
     carPainter->Prepare();
     dirtyMaker->Prepare();
