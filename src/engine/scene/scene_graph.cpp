@@ -274,6 +274,27 @@ void SceneGraph::RunAfterFrameHooks() {
     });
 }
 
+void SceneGraph::MakeRoomForHooks() {
+    std::size_t withFirstFrame = 0;
+    std::size_t withFrame = 0;
+    std::size_t withAfterFrame = 0;
+    for (const Object* root : roots) {
+        root->ForEachBelow<Component>(Hidden::Include, [&](const Component& component) {
+            const unsigned missing = component.typeInfo->missingHooks;  // a type not run yet counts as having each
+            withFirstFrame += (missing & FirstFrame) ? 0 : 1;
+            withFrame += (missing & Frame) ? 0 : 1;
+            withAfterFrame += (missing & AfterFrame) ? 0 : 1;
+        });
+    }
+    const auto makeRoom = [](HookList& list, std::size_t count) {
+        list.entries.reserve(count);
+        list.arrivals.reserve(count);
+    };
+    makeRoom(firstFrame, withFirstFrame);
+    makeRoom(frame, withFrame);
+    makeRoom(afterFrame, withAfterFrame);
+}
+
 template <class Call>
 void SceneGraph::Broadcast(Call call) {
     std::vector<HookList::Entry> all;
