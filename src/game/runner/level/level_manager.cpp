@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/running_set.h"
 #include "engine/scene/scene.h"
@@ -52,9 +53,10 @@ const auto& Wrapped(const List& list, int index) {
 }
 
 /// The engine's lists of what runs get room for all that the built level holds, so that showing its props, particles
-/// and outfits mid-run asks nothing of the heap.
+/// and outfits, or letting its rubble fall, mid-run asks nothing of the heap.
 void MakeRoomForTheLevel() {
     engine::Scene::MakeRoomForHooks();
+    engine::Physics::MakeRoomForBodies();
     engine::RunningSet<engine::MeshRenderer>::MakeRoom(engine::Scene::CountAll<engine::MeshRenderer>());
     engine::RunningSet<engine::ParticleSystem>::MakeRoom(engine::Scene::CountAll<engine::ParticleSystem>());
 }
