@@ -275,24 +275,18 @@ void SceneGraph::RunAfterFrameHooks() {
 }
 
 void SceneGraph::MakeRoomForHooks() {
-    std::size_t withFirstFrame = 0;
     std::size_t withFrame = 0;
     std::size_t withAfterFrame = 0;
     for (const Object* root : roots) {
         root->ForEachBelow<Component>(Hidden::Include, [&](const Component& component) {
             const unsigned missing = component.typeInfo->missingHooks;  // a type not run yet counts as having each
-            withFirstFrame += (missing & FirstFrame) ? 0 : 1;
             withFrame += (missing & Frame) ? 0 : 1;
             withAfterFrame += (missing & AfterFrame) ? 0 : 1;
         });
     }
-    const auto makeRoom = [](HookList& list, std::size_t count) {
-        list.entries.reserve(count);
-        list.arrivals.reserve(count);
-    };
-    makeRoom(firstFrame, withFirstFrame);
-    makeRoom(frame, withFrame);
-    makeRoom(afterFrame, withAfterFrame);
+    // The first frames' list and the arrivals keep the room of the most that they have held.
+    frame.entries.reserve(withFrame);
+    afterFrame.entries.reserve(withAfterFrame);
 }
 
 template <class Call>

@@ -41,8 +41,8 @@ public:
     void RunFirstFrameHooks();
     void RunFrameHooks();
     void RunAfterFrameHooks();
-    /// Gives each hook's list room for every component in the scene that has the hook, hidden ones included, so that
-    /// showing them later asks nothing of the heap.
+    /// Gives the lists of frame and after-frame hooks room for every component in the scene that has the hook, hidden
+    /// ones included, so that showing them later asks nothing of the heap.
     void MakeRoomForHooks();
     void DestroyPending();
     void Pause(bool paused);
