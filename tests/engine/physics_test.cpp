@@ -233,6 +233,27 @@ TEST_F(PhysicsTest, AReleasedBodyFallsThroughTriggersAndRestsOnSolids) {
     run.Step(2);
 }
 
+TEST_F(PhysicsTest, BodiesThatStopFallingLeaveTheirPlacesToTheNextWhichFallAlike) {
+    MakeFloor();
+    Object& first = Make("First", R"("at": [-2, 3, 0], "Body": {}, "BoxCollider": {})");
+    Object& second = Make("Second", R"("at": [2, 3, 0], "Body": {}, "BoxCollider": {})");
+    Physics::MakeRoomForBodies();
+
+    first.Get<Body>().SetKinematic(false);
+    run.Wait(3);
+    EXPECT_TRUE(IsNear(first.Position(), {-2, 0.5, 0}, 0.05f));
+    first.Get<Body>().SetKinematic(true);
+    first.SetPosition({-2, 3, 0});
+
+    // Beyond the room made: a third faller takes a new place.
+    Object& third = Make("Third", R"("at": [0, 3, 4], "Body": {}, "BoxCollider": {})");
+    for (Object* body : {&second, &third}) body->Get<Body>().SetKinematic(false);
+    run.Wait(3);
+    EXPECT_TRUE(IsNear(first.Position(), {-2, 3, 0})) << "a kinematic body stays where it is put";
+    EXPECT_TRUE(IsNear(second.Position(), {2, 0.5, 0}, 0.05f));
+    EXPECT_TRUE(IsNear(third.Position(), {0, 0.5, 4}, 0.05f));
+}
+
 TEST_F(PhysicsTest, ACharacterLandsClimbsAStepAndSlidesAlongAWall) {
     MakeFloor();
     Make("Step", R"("at": [0, 0.1, 12], "BoxCollider": { "size": [20, 0.2, 20] })");

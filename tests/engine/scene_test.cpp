@@ -138,6 +138,35 @@ TEST_F(SceneTest, HooksRunStepByStepInExecutionOrder) {
                                          "A destroy", "B destroy"));
 }
 
+// Sizes that the merge passes leave in either of its two lists.
+TEST_F(SceneTest, ComponentsShownTogetherStartInExecutionOrderAndOtherwiseInTheirPlace) {
+    for (const int count : {7, 13}) {
+        SCOPED_TRACE(count);
+        Object& root = run.Build(R"({"name": "Root", "active": false})");
+        std::vector<std::string> early;
+        std::vector<std::string> late;
+        for (int i = 0; i < count; ++i) {
+            Object& child = Object::Create(fmt::format("C{}", i));
+            child.SetParent(&root);
+            std::vector<std::string>& expected = i % 3 == 1 ? early : late;
+            if (i % 3 == 1) {
+                child.Add<EarlyWitness>();
+            } else {
+                child.Add<Witness>();
+            }
+            expected.push_back(child.Name() + " create");
+            expected.push_back(child.Name() + " enable");
+        }
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+
+        root.SetActive(true);
+        early.insert(early.end(), late.begin(), late.end());
+        EXPECT_EQ(TakeHeard(), early);
+        root.DestroyNow();
+        TakeHeard();
+    }
+}
+
 TEST_F(SceneTest, AHiddenObjectIsNotCreatedOrFoundUntilItIsShown) {
     Object& root =
         run.Build(R"({"children": {"A": {"active": false, "Witness": {}}, "B": {"active": false, "Witness": {}}}})");

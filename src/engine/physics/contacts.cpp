@@ -63,7 +63,8 @@ void Contacts::FindTouching(World& world) {
     }
     world.ForgetUntested();
     std::sort(touching.begin(), touching.end());
-    touchingBefore.reserve(touching.size());
+    // As much room as the list it copies, so that the copy grows only when that list has doubled.
+    touchingBefore.reserve(touching.capacity());
 }
 
 // Once one side has heard, the other does too, so that it makes no difference which of them came first.

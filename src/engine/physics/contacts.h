@@ -12,10 +12,19 @@ class World;
 /// The trigger contacts from one step to the next. Only pairs with a collider that has changed are tested.
 class Contacts {
 public:
+    Contacts() {
+        touching.reserve(kRoom);
+        touchingBefore.reserve(kRoom);
+    }
+
     /// Delivers exits, then enters, then stays; each in the order the colliders were switched on.
     void Step(World& world);
 
 private:
+    /// Pairs that touch at once: a level has a few dozen at most (21 over the benchmark's 32 levels), so the lists
+    /// never have to grow mid-run.
+    static constexpr std::size_t kRoom = 128;
+
     struct Pair {
         Pair(const Proxy& a, const Proxy& b);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <optional>
 
 #include "engine/core/block_pool.h"
 #include "engine/physics/body.h"
@@ -116,6 +117,14 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return pools;
 }
 
+/// Bullet's solver, which can be given room ahead for the bodies of an island: it sizes its list of them to each larger
+/// island that it meets.
+class Solver : public btSequentialImpulseConstraintSolver {
+public:
+    /// And one for the solid colliders, which share one.
+    void MakeRoom(int bodies) { m_tmpSolverBodyPool.reserve(bodies + 1); }
+};
+
 bool Falls(const Ref<Body>& body) {
     return body && body->IsRunning() && !body->IsKinematic();
 }
@@ -124,31 +133,56 @@ bool Falls(const Ref<Body>& body) {
 
 class FallingBodies::Simulation {
 public:
-    Simulation() { newcomers.reserve(kRoomForNewcomers); }
+    Simulation() {
+        newcomers.reserve(kRoomForNewcomers);
+        // The broadphase's trees keep the stack of their pair walks; this is the size that Bullet gives it at first.
+        for (btDbvt& tree : broadphase.m_sets) tree.m_stkStack.reserve(btDbvt::DOUBLE_STACKSIZE);
+    }
+
+    void MakeRoom(std::size_t bodies) {
+        solver.MakeRoom(static_cast<int>(bodies));
+        if (fallers.size() + spares.size() < bodies) spares.resize(bodies - fallers.size());
+    }
 
     void Add(Body& body) {
-        std::erase_if(fallers, [&](const Faller& faller) { return faller.body.Get() == &body; });
+        DropFallers([&](const Faller& faller) { return faller.body.Get() == &body; });
         if (std::ranges::find(newcomers, Ref(&body)) == newcomers.end()) newcomers.emplace_back(body);
     }
 
     void Step(World& world) {
-        std::erase_if(fallers, [](const Faller& faller) { return !Falls(faller.body); });
+        DropFallers([](const Faller& faller) { return !Falls(faller.body); });
         for (const Ref<Body>& body : newcomers) {
-            if (Falls(body)) fallers.emplace_back(*body, world, dynamics);
+            if (!Falls(body)) continue;
+            if (spares.empty()) spares.emplace_back();
+            fallers.splice(fallers.end(), spares, spares.begin());
+            fallers.back().emplace(*body, world, dynamics);
         }
         newcomers.clear();
 
-        for (Faller& faller : fallers) faller.ReadBody();
+        for (std::optional<Faller>& faller : fallers) faller->ReadBody();
         UpdateObstacles(world);
         if (fallers.empty()) return;
         dynamics.stepSimulation(Time::kPhysicsStep, /*maxSubSteps=*/0);
-        for (const Faller& faller : fallers) faller.WriteBody();
+        for (const std::optional<Faller>& faller : fallers) faller->WriteBody();
     }
 
 private:
+    /// A faller ends in its place in the list, which is kept among the spares for the next one.
+    template <class Drop>
+    void DropFallers(Drop drop) {
+        for (auto faller = fallers.begin(); faller != fallers.end();) {
+            const auto next = std::next(faller);
+            if (drop(**faller)) {
+                faller->reset();
+                spares.splice(spares.end(), fallers, faller);
+            }
+            faller = next;
+        }
+    }
+
     void UpdateObstacles(World& world) {
-        for (const Faller& faller : fallers) {
-            for (const Proxy* proxy : faller.Surroundings(world)) {
+        for (const std::optional<Faller>& faller : fallers) {
+            for (const Proxy* proxy : faller->Surroundings(world)) {
                 if (!proxy->isTrigger && !IsFalling(*proxy)) KeepObstacle(*proxy, world);
             }
         }
@@ -157,7 +191,8 @@ private:
     }
 
     bool IsFalling(const Proxy& proxy) const {
-        return std::ranges::any_of(fallers, [&](const Faller& f) { return &f.body->Owner() == proxy.carrier.Get(); });
+        return std::ranges::any_of(
+            fallers, [&](const std::optional<Faller>& f) { return &f->body->Owner() == proxy.carrier.Get(); });
     }
 
     void KeepObstacle(const Proxy& proxy, const World& world) {
@@ -172,17 +207,23 @@ private:
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    Solver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<Ref<Body>> newcomers;
-    std::list<Faller, Pooled<Faller>> fallers;
+    /// Each faller in a place of its own, as Bullet keeps its address; places are kept for the next ones in `spares`.
+    std::list<std::optional<Faller>, Pooled<std::optional<Faller>>> fallers;
+    std::list<std::optional<Faller>, Pooled<std::optional<Faller>>> spares;
     /// By the serial of their proxies.
     std::map<std::uint64_t, Obstacle, std::less<>, Pooled<std::pair<const std::uint64_t, Obstacle>>> obstacles;
 };
 
 FallingBodies::FallingBodies() : simulation(std::make_unique<Simulation>()) {}
 FallingBodies::~FallingBodies() = default;
+
+void FallingBodies::MakeRoom(std::size_t bodies) {
+    simulation->MakeRoom(bodies);
+}
 
 void FallingBodies::Add(Body& body) {
     simulation->Add(body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     FallingBodies();
     ~FallingBodies();
 
+    /// Room for this many bodies falling at once, so that as many beginning to fall later ask nothing of the heap.
+    void MakeRoom(std::size_t bodies);
     /// The body takes part from the next step, until it is kinematic or stops running.
     void Add(Body& body);
     void Step(World& world);

@@ -1,9 +1,11 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/falling_bodies.h"
 #include "engine/physics/narrowphase.h"
 #include "engine/physics/world.h"
+#include "engine/scene/scene.h"
 
 namespace engine::Physics {
 namespace {
@@ -46,6 +48,10 @@ int OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMa
         if (count < found.size() && physics::Touch(sphere, proxy->shape)) found[count++] = proxy->collider;
     }
     return static_cast<int>(count);
+}
+
+void MakeRoomForBodies() {
+    RunSingleton<physics::FallingBodies>().MakeRoom(Scene::CountAll<Body>());
 }
 
 void Step() {

@@ -44,6 +44,10 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, const Collider&
 /// Fills `found` with as many as fit, in the order they were switched on, and gives their number.
 int OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMask layers = kAllLayers);
 
+/// Gives the simulation of falling bodies room for every body in the scene, hidden ones included, so that bodies that
+/// begin to fall mid-run ask nothing of the heap. Called once a level is built.
+void MakeRoomForBodies();
+
 /// The engine's step: moves the falling bodies, then delivers the contacts.
 void Step();
 

@@ -22,7 +22,11 @@ World::World() : matrix(Content::FindAsset<ContactMatrix>("physics")) {
 }
 
 Proxy& World::Add(Collider& collider) {
-    if (unused.empty()) unused.push_back(&proxies.emplace_back());
+    if (unused.empty()) {
+        unused.push_back(&proxies.emplace_back());
+        // Room to list every proxy as unused, so that a collider switched off mid-run asks nothing of the heap.
+        unused.reserve(proxies.size());
+    }
     Proxy& proxy = *unused.back();
     unused.pop_back();
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/random.h"
 #include "engine/core/run_static.h"
 #include "engine/physics/broadphase.h"
@@ -50,7 +51,10 @@ private:
     std::vector<Proxy*> unused;
     std::vector<Proxy*> changed;
     std::vector<Proxy*> untested;
-    std::unordered_map<const Object*, int> carriers;  ///< How many each object holds.
+    /// How many each object holds. Bodies come and go mid-run, so its entries come from the block pool.
+    std::unordered_map<const Object*, int, std::hash<const Object*>, std::equal_to<const Object*>,
+                       block_pool::Allocator<std::pair<const Object* const, int>>>
+        carriers;
     std::uint64_t lastSerial = 0;
     RandomGenerator shuffler;
 };

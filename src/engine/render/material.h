@@ -28,6 +28,8 @@ public:
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     bool IsEmpty() const { return entries.empty(); }
+    /// Makes room for `more` values beyond those it has, so that setting them later asks nothing of the heap.
+    void Reserve(std::size_t more) { entries.reserve(entries.size() + more); }
 
     /// The two halves of "_MainTex_ST", by which the texture's coordinates are multiplied and then moved.
     Vec2 TextureScale() const;

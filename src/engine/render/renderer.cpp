@@ -8,6 +8,9 @@ namespace {
 /// Of a letter, relative to the font's size.
 constexpr float kAverageLetterWidth = 0.6f;
 
+/// Made at start, so that the first look at a slot without one asks nothing of the heap.
+const Asset<Material> kNoMaterial;
+
 /// The list's entry for a slot, which is added when the list is shorter.
 template <class T>
 T& EntryFor(std::vector<T>& list, int slot) {
@@ -29,8 +32,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 const Asset<Material>& MeshRenderer::SharedMaterial(int slot) const {
-    static const Asset<Material> none;
-    return slot < std::ssize(materials) ? materials.at(slot) : none;
+    return slot < std::ssize(materials) ? materials.at(slot) : kNoMaterial;
 }
 
 void MeshRenderer::SetMaterial(Asset<Material> material, int slot) {
@@ -39,7 +41,11 @@ void MeshRenderer::SetMaterial(Asset<Material> material, int slot) {
 
 void MeshRenderer::SetAllMaterials(const Asset<Material>& material) {
     const std::size_t count = std::max({materials.size(), mesh ? mesh->slots.size() : 0, std::size_t{1}});
-    materials = std::vector(count, material);
+    materials.assign(count, material);
+}
+
+void MeshRenderer::PrepareSlots(int count) {
+    if (count > std::ssize(materials)) materials.resize(count);
 }
 
 Material& MeshRenderer::OwnMaterial(int slot) {

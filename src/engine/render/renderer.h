@@ -29,6 +29,9 @@ public:
     void SetMaterial(Asset<Material> material, int slot = 0);
     /// Gives every slot of the mesh this material.
     void SetAllMaterials(const Asset<Material>& material);
+    /// Gives it an entry for each of `count` slots, empty where it has none, so that setting a material mid-run asks
+    /// nothing of the heap.
+    void PrepareSlots(int count);
     /// A material that only this renderer uses: the first call replaces the slot's by a copy.
     Material& OwnMaterial(int slot = 0);
 
@@ -36,6 +39,9 @@ public:
     MaterialProperties& Overrides(int slot = 0);
     /// Null when the slot has none.
     const MaterialProperties* FindOverrides(int slot) const;
+    /// Makes room for `count` values over the slot's material, so that setting them mid-run asks nothing of the heap.
+    /// It changes nothing that is drawn.
+    void PrepareOverrides(std::size_t count, int slot = 0) { Overrides(slot).Reserve(count); }
 
     Asset<Mesh> mesh;
     std::vector<Asset<Material>> materials;  ///< By slot. Content may give one alone as "material".

@@ -104,6 +104,9 @@ public:
     int SiblingIndex() const;
     /// Clamped to the siblings.
     void SetSiblingIndex(int index);
+    /// Makes room for `more` children beyond those it has, so that adding or moving them in under it mid-run asks
+    /// nothing of the heap.
+    void ReserveChildren(std::size_t more) { children.reserve(children.size() + more); }
 
     // Place, relative to the parent.
 

@@ -41,6 +41,10 @@ public:
         }
     }
 
+    /// Room for this many members, so that as many joining later ask nothing of the heap. The count is of those that
+    /// may run at once, such as all of the kind in the scene once a level is built.
+    static void MakeRoom(std::size_t count) { RunSingleton<RunningSet>().entries.reserve(count); }
+
     /// How many it holds, those that stopped and are not let go of yet included.
     static std::size_t Listed() { return RunSingleton<RunningSet>().entries.size(); }
 

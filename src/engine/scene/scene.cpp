@@ -29,6 +29,10 @@ Object* FindObject(std::string_view path) {
     return nullptr;
 }
 
+void MakeRoomForHooks() {
+    SceneGraph::Current().MakeRoomForHooks();
+}
+
 int ObjectCount() {
     return CountAll(Roots());
 }

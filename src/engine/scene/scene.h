@@ -28,6 +28,18 @@ std::vector<Ref<T>> FindAll(Hidden hidden = Hidden::Skip) {
     return all;
 }
 
+/// Gives the lists of components whose per-frame hooks run room for every component in the scene that has one, hidden
+/// ones included, so that showing them mid-run asks nothing of the heap. Called once a level is built.
+void MakeRoomForHooks();
+
+/// How many components of the type the scene holds, hidden ones included.
+template <class T>
+std::size_t CountAll() {
+    std::size_t count = 0;
+    for (const Object* root : Roots()) root->ForEachBelow<T>(Hidden::Include, [&](const T& /*found*/) { ++count; });
+    return count;
+}
+
 /// By its path from a root, hidden objects included; null when there is none.
 Object* FindObject(std::string_view path);
 int ObjectCount();

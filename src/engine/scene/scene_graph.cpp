@@ -9,6 +9,29 @@
 #include "engine/describe/type_info.h"
 
 namespace engine {
+namespace {
+
+/// As std::stable_sort gives, but merged through `buffer`, which is kept: once it has held the largest batch, sorting
+/// asks nothing of the heap.
+template <class Before>
+void StableSort(std::span<Component*> batch, std::vector<Component*>& buffer, Before before) {
+    const std::size_t size = batch.size();
+    if (buffer.size() < size) buffer.resize(size);
+    std::span<Component*> from = batch;
+    std::span<Component*> to(buffer.data(), size);
+    for (std::size_t width = 1; width < size; width *= 2) {
+        for (std::size_t left = 0; left < size; left += 2 * width) {
+            const std::size_t middle = std::min(left + width, size);
+            const std::size_t right = std::min(left + 2 * width, size);
+            std::merge(from.begin() + left, from.begin() + middle, from.begin() + middle, from.begin() + right,
+                       to.begin() + left, before);
+        }
+        std::swap(from, to);
+    }
+    if (from.data() != batch.data()) std::ranges::copy(from, batch.begin());
+}
+
+}  // namespace
 
 SceneGraph& SceneGraph::Current() {
     return RunSingleton<SceneGraph>();
@@ -118,7 +141,9 @@ void SceneGraph::UpdateActivity(Object& object, bool parentIsActive) {
 void SceneGraph::RefreshTouched(std::size_t first) {
     const auto order = [](const Component* component) { return component->typeInfo->executionOrder; };
     const auto batch = std::span(touched).subspan(first);
-    if (!std::ranges::is_sorted(batch, {}, order)) std::ranges::stable_sort(batch, {}, order);
+    if (!std::ranges::is_sorted(batch, {}, order)) {
+        StableSort(batch, sorting, [&order](const Component* a, const Component* b) { return order(a) < order(b); });
+    }
     for (std::size_t i = first, end = touched.size(); i < end; ++i) Refresh(*touched[i]);
     touched.resize(first);
 }
@@ -247,6 +272,21 @@ void SceneGraph::RunAfterFrameHooks() {
         Guarded(&component, [&] { component.OnAfterFrame(); });
         return !(component.typeInfo->missingHooks & AfterFrame);
     });
+}
+
+void SceneGraph::MakeRoomForHooks() {
+    std::size_t withFrame = 0;
+    std::size_t withAfterFrame = 0;
+    for (const Object* root : roots) {
+        root->ForEachBelow<Component>(Hidden::Include, [&](const Component& component) {
+            const unsigned missing = component.typeInfo->missingHooks;  // a type not run yet counts as having each
+            withFrame += (missing & Frame) ? 0 : 1;
+            withAfterFrame += (missing & AfterFrame) ? 0 : 1;
+        });
+    }
+    // The first frames' list and the arrivals keep the room of the most that they have held.
+    frame.entries.reserve(withFrame);
+    afterFrame.entries.reserve(withAfterFrame);
 }
 
 template <class Call>

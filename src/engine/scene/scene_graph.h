@@ -41,6 +41,9 @@ public:
     void RunFirstFrameHooks();
     void RunFrameHooks();
     void RunAfterFrameHooks();
+    /// Gives the lists of frame and after-frame hooks room for every component in the scene that has the hook, hidden
+    /// ones included, so that showing them later asks nothing of the heap.
+    void MakeRoomForHooks();
     void DestroyPending();
     void Pause(bool paused);
     void Focus(bool focused);
@@ -88,6 +91,7 @@ private:
 
     std::vector<Object*> roots;       ///< Owned.
     std::vector<Component*> touched;  ///< A stack: hooks start further changes while one is worked through.
+    std::vector<Component*> sorting;  ///< Kept room for putting a batch of `touched` in order.
     std::uint64_t lastSerial = 0;
     HookList firstFrame{FirstFrame};
     HookList frame{Frame};

@@ -42,6 +42,14 @@ public:
 
     std::size_t Count() const { return spares.size(); }
 
+    /// Calls `visit(T&)` for each copy that waits, to ready it further while the level is built.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const Ref<T>& spare : spares) {
+            if (spare) visit(*spare);
+        }
+    }
+
 private:
     std::vector<Ref<T>> spares;
 };

@@ -38,6 +38,8 @@ public:
     const SplinePath& LocalPath() const;
 
 private:
+    /// Fits the path as the level is built, so that its first use mid-run asks nothing of the heap.
+    void OnCreate() override { LocalPath(); }
     void MarkEdited();
 
     std::vector<Vec3> points;  ///< Local.

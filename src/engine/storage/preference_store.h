@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/storage/preference_file.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ private:
     PreferenceValues CommittedValues() const;
     void TrySave(const PreferenceValues& values, bool keepFound);
 
-    std::map<std::string, Entry, std::less<>> entries;
+    /// Its entries come from the block pool, so that a key saved for the first time mid-run asks nothing of the heap
+    /// once the run has warmed up.
+    std::map<std::string, Entry, std::less<>, block_pool::Allocator<std::pair<const std::string, Entry>>> entries;
     std::vector<Entry*> edited;
     std::set<std::string, std::less<>> wronglyRead;
 

@@ -24,6 +24,7 @@ void GameplayController::Describe(engine::Fields<GameplayController>& fields) {
 }
 
 void GameplayController::OnCreate() {
+    idleEndParameters.reserve(3);
     levelManager->OnMiniGameFinished.Subscribe(this, &GameplayController::StopGamePlayTimer);
     levelManager->OnLevelFinished.Subscribe(this, &GameplayController::OnLevelFinished);
 }
@@ -43,9 +44,11 @@ void GameplayController::StartGameplay() {
     _lastStartTime = engine::Time::Now();
     GameReports::LogLevelEvent(LevelSaveData::GetLevelNumber(), levelManager->GetCurrentLevelID(), LevelStatus::Start,
                                0);
-    GameReports::LogEvent("IdleEnd", {{"IdleAreaId", IdleSaveData::GetActiveHouseIndex()},
-                                      {"ProgressCount", LevelSaveData::GetLevelNumber()},
-                                      {"OpenedItemCount", *IdleSaveData::OpenedItemCount}});
+    // Filled in place, so that starting a run asks nothing of the heap.
+    idleEndParameters.assign({{"IdleAreaId", IdleSaveData::GetActiveHouseIndex()},
+                              {"ProgressCount", LevelSaveData::GetLevelNumber()},
+                              {"OpenedItemCount", *IdleSaveData::OpenedItemCount}});
+    GameReports::LogEvent("IdleEnd", idleEndParameters);
     OnGameplayStarted.Raise();
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/flow/game_marketing.h"
 #include "game/forward.h"
 
 /// Starts and finishes the level, times its runner part and its idle part, and reports them to analytics.
@@ -36,4 +37,5 @@ private:
     float _lastStartTime = 0;
     float _lastGamePlayFinishTime = 0;
     float _lastIdleFinishTime = 0;
+    GameReports::Parameters idleEndParameters;  ///< Kept, with room for all three.
 };

@@ -26,6 +26,9 @@ void PetIdleAdItem::Describe(engine::Fields<PetIdleAdItem>& fields) {
 void PetIdleAdItem::OnCreate() {
     IdleUpgradeWithAd::OnCreate();
     for (const auto& step : UpgradeOrderList) allDogs.emplace_back(step->Get<Dog>());
+    // A dog is let out in the middle of a run: its playback and its paths are made now, while the level is built.
+    for (const engine::Ref<Dog>& dog : allDogs) dog->Prepare();
+    for (const engine::Ref<engine::Spline>& path : petPaths) path->LocalPath();
     if (IsComplete()) placeHolder->Hide();
 }
 

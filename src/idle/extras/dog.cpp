@@ -25,6 +25,10 @@ void Dog::OnCreate() {
     follower = Owner().Get<engine::SplineFollower>();
 }
 
+void Dog::Prepare() {
+    animator->Prepare();
+}
+
 void Dog::StartMove(engine::Spline& path, int roadIndex) {
     animator->SetTrigger("Run");
     moving = true;

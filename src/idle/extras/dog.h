@@ -20,6 +20,8 @@ public:
 
     void StartMove(engine::Spline& path, int roadIndex);
     void StopMoving();
+    /// Makes its animator's playback while it waits hidden, so that letting it out makes nothing.
+    void Prepare();
 
 private:
     void OnCreate() override;

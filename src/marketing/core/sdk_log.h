@@ -20,6 +20,9 @@ class SDKLog {
 public:
     static inline engine::RunStatic<LogLevel> logLevel{LogLevel::Error};
 
+    /// Whether lines of the level are written, so that one need not be made for nothing.
+    static bool Writes(LogLevel level) { return !(*logLevel < level); }
+
     static void Error(std::string_view message, std::string_view tag = __builtin_FUNCTION());
     static void Warning(std::string_view message, std::string_view tag = __builtin_FUNCTION());
     static void Info(std::string_view message, std::string_view tag = __builtin_FUNCTION());

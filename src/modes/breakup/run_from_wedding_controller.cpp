@@ -71,6 +71,7 @@ void RunFromWeddingController::SetStages(const Stages& stages) {
 }
 
 void RunFromWeddingController::OnFirstFrame() {
+    if (catchZone) catchZone->PrepareOverrides(2);  // its colour and its size, which the chase sets each frame
     for (const auto& piece : accessories) accessoryManager->OpenAccessory(piece->GetAccessoryID(), true);
     animController->SetIsMan(activeGender);
     animController->KissHot();

@@ -85,6 +85,12 @@ void CarManager::CreateAndInitializeCar(CarType type) {
     dirtyMaker = wholeCarBody->GetBelow<Car_Extensions::CarDirtyMaker>();
     mudParticlesParent = FindTagged(*wholeCarBody, kMudParticleTag);
     mudParticlesParent->Hide();
+    // Its looks change at the gates, mid-run: what they set gets its room now.
+    carData.modifiers.reserve(engine::EnumOf<CarModifyType>().members.size());
+    carData.paintData.reserve(4);  // red, green, blue and alpha
+    carWasher->Prepare();
+    carPainter->Prepare();
+    dirtyMaker->Prepare();
     if (carController) carController->InitializeCarRefs();
 }
 

@@ -79,11 +79,15 @@ void CarPainter::Varnish(float time) {
     BlendFactorTo(0, time);
     blend.OnComplete([this] { _coef = 1; });
 
-    const Color dull = carMesh->Overrides().GetColor(ColorM, carMesh->SharedMaterial()->GetColor(ColorM));
-    const auto brighten = [this, dull](float share) {
-        carMesh->Overrides().SetColor(ColorM, engine::Lerp(dull, startingPaintColor, share));
+    dullPaint = carMesh->Overrides().GetColor(ColorM, carMesh->SharedMaterial()->GetColor(ColorM));
+    const auto brighten = [this](float share) {
+        carMesh->Overrides().SetColor(ColorM, engine::Lerp(dullPaint, startingPaintColor, share));
     };
     Tweens::Value(this, 0.0f, 1.0f, kStarterDirtFactor * time, brighten).SetEase(engine::Ease::Linear);
+}
+
+void CarPainter::Prepare() {
+    carMesh->PrepareOverrides(5);  // both textures, both colours and the factor
 }
 
 void CarPainter::PaintImmediate(float r, float g, float b, float a) {
@@ -110,6 +114,11 @@ void CarPainter::ShowLook(const Texture& texture, Color color) {
 void CarWasher::Describe(engine::Fields<CarWasher>& fields) {
     ENGINE_FIELDS(fields, bubble, bubbleMesh, bubbleOpenTexture, bubbleCloseTexture, mud, mudMesh, mudCloseTexture,
                   cleanRefreshParticle, bubbleCloseTime);
+}
+
+void CarWasher::Prepare() {
+    bubbleMesh->PrepareOverrides(3);  // the factor, the dissolving map and the colour
+    mudMesh->PrepareOverrides(2);     // the factor and the dissolving map
 }
 
 void CarWasher::Wash(float time) {
@@ -141,6 +150,10 @@ void CarWasher::SetFoamOpacity(float opacity) {
 
 void CarDirtyMaker::Describe(engine::Fields<CarDirtyMaker>& fields) {
     ENGINE_FIELDS(fields, mud, mudMesh, mudOpenTexture);
+}
+
+void CarDirtyMaker::Prepare() {
+    mudMesh->PrepareOverrides(2);  // the factor and the dissolving map
 }
 
 void CarDirtyMaker::GetDirty(float time) {

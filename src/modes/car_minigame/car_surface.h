@@ -23,6 +23,8 @@ public:
     void PaintImmediate(float r, float g, float b, float a);
     void CoverImmediate(int id);
     void VarnishImmediate();
+    /// Makes room for the values that its looks set over the body's material, as the car is made.
+    void Prepare();
 
 private:
     using Texture = engine::Asset<engine::Sprite>;
@@ -39,6 +41,7 @@ private:
     float _normalizedPaintPercent = 0;  ///< The factor: 0 shows the first layer and 1 the second.
     int _coef = 1;                      ///< The direction of the next blend.
     bool isCarStarterDirt = true;
+    engine::Color dullPaint;  ///< Where Varnish brightens the colour from.
     engine::Tween blend;
 };
 
@@ -49,6 +52,8 @@ public:
 
     void Wash(float time);
     void WashImmediate() { mud->Hide(); }
+    /// Makes room for the values that a wash sets over the foam's and the mud's materials, as the car is made.
+    void Prepare();
 
 private:
     void Rinse();
@@ -75,6 +80,8 @@ public:
 
     void GetDirty(float time);
     void DirtyImmediate() { mud->Show(); }
+    /// Makes room for the values that spreading mud sets over its material, as the car is made.
+    void Prepare();
 
 private:
     engine::Ref<engine::Object> mud;

@@ -9,7 +9,8 @@
 namespace {
 
 void EmptySlotOf(const AccessoryBase& piece) {
-    for (const auto& shown : piece.Owner().Parent()->AllBelow<AccessoryBase>()) shown->CloseAccessory();
+    piece.Owner().Parent()->ForEachBelow<AccessoryBase>(engine::Hidden::Skip,
+                                                        [](AccessoryBase& shown) { shown.CloseAccessory(); });
 }
 
 void PutOn(AccessoryBase& piece) {
@@ -25,6 +26,7 @@ void AccessoryManager::Describe(engine::Fields<AccessoryManager>& fields) {
 
 void AccessoryManager::OnCreate() {
     accessories = Owner().AllBelow<AccessoryBase>(engine::Hidden::Include);
+    collectedItems.reserve(accessories.size());
 }
 
 void AccessoryManager::OpenAccessory(int id, bool isGoodVersion) {

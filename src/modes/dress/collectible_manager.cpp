@@ -39,15 +39,38 @@ CollectibleTheme WornTheme(const Sets& sets, WornIDs worn, Category category) {
     return theme;
 }
 
-int FirstWornOf(const Visuals& visuals, WornIDs worn) {
-    const auto found = std::ranges::find_first_of(worn, visuals, {}, {}, IDOf);
+// These read the theme's list where it stands, as a piece is worn mid-run.
+
+/// The list of the theme's first data set; null when it has none.
+template <class Sets, class Category>
+const CollectibleList* ListOf(const Sets& sets, CollectibleTheme theme, Category category) {
+    const auto set = std::ranges::find(sets, theme, [](const auto& candidate) { return candidate->theme; });
+    return set == sets.end() ? nullptr : &(*set)->GetCollectibleList(category);
+}
+
+bool Lists(const CollectibleList& list, int id) {
+    return std::ranges::any_of(list, [id](const CollectibleDataBase& entry) { return IDOf(entry.collectible) == id; });
+}
+
+/// The first worn ID that the list has.
+int FirstWornOf(const CollectibleList* list, WornIDs worn) {
+    if (!list) return CollectibleManager::kNoPiece;
+    const auto found = std::ranges::find_if(worn, [list](int id) { return Lists(*list, id); });
     return found == worn.end() ? CollectibleManager::kNoPiece : *found;
 }
 
-int OtherThanWorn(Visuals visuals, WornIDs worn) {
-    const auto isWorn = [id = FirstWornOf(visuals, worn)](const auto& visual) { return IDOf(visual) == id; };
-    const bool wearsOne = std::erase_if(visuals, isWorn) > 0;
-    return wearsOne && !visuals.empty() ? IDOf(engine::Random().Pick(visuals)) : CollectibleManager::kNoPiece;
+/// A random one of the list's other pieces, when one of them is worn.
+int OtherThanWorn(const CollectibleList* list, WornIDs worn) {
+    if (!list) return CollectibleManager::kNoPiece;
+    const int wornID = FirstWornOf(list, worn);
+    const auto isOther = [wornID](const CollectibleDataBase& entry) { return IDOf(entry.collectible) != wornID; };
+    const auto others = static_cast<int>(std::ranges::count_if(*list, isOther));
+    if (others == std::ssize(*list) || others == 0) return CollectibleManager::kNoPiece;
+    int pick = engine::Random().Range(0, others);
+    for (const CollectibleDataBase& entry : *list) {
+        if (isOther(entry) && pick-- == 0) return IDOf(entry.collectible);
+    }
+    return CollectibleManager::kNoPiece;
 }
 
 }  // namespace
@@ -119,14 +142,14 @@ int CollectibleManager::GetGirlID(GirlCategory girlType, bool useActiveTheme) co
 }
 
 int CollectibleManager::GetGirlCollectedItemID(WornIDs worn, GirlCategory category) const {
-    return FirstWornOf(GetGirlThemeCollectibles(GetGirlCollectedTheme(worn, category), category), worn);
+    return FirstWornOf(ListOf(girlCollectibleData, GetGirlCollectedTheme(worn, category), category), worn);
 }
 
 int CollectibleManager::GetGirlHairVariant(WornIDs worn) const {
     const CollectibleTheme theme = GetGirlCollectedTheme(worn, GirlCategory::Hair);
-    return OtherThanWorn(GetGirlThemeCollectibles(theme, GirlCategory::Hair), worn);
+    return OtherThanWorn(ListOf(girlCollectibleData, theme, GirlCategory::Hair), worn);
 }
 
 int CollectibleManager::GetMenHairVariant(WornIDs worn) const {
-    return OtherThanWorn(GetManThemeCollectibles(GetMenHairTheme(worn), ManCategory::Hair), worn);
+    return OtherThanWorn(ListOf(manCollectibleData, GetMenHairTheme(worn), ManCategory::Hair), worn);
 }

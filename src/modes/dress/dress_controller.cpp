@@ -33,6 +33,15 @@ void DressController::SetCamera() {
 
 void DressController::OnInit() {
     SetSpeedMultiplier(dressSpeedMultiplier);
+    // A swing takes the riders onto its moving part, and that under this, mid-run: each gets its room now.
+    std::size_t swings = 0;
+    for (const auto& stage : _currentStages) {
+        stage->Owner().ForEachBelow<WeddingSwing>(engine::Hidden::Include, [&swings](WeddingSwing& swing) {
+            if (swing.swingParent) swing.swingParent->ReserveChildren(3);
+            ++swings;
+        });
+    }
+    Owner().ReserveChildren(swings + 3);
     if (dressControllerType != DressControllerType::menDress) {
         // The groom, facing her from his cloud in the middle of the picture, could be taken for the one steered.
         if (steerMark && GameManager::Instance().GetLevelMode() == LevelMode::ManDress) steerMark->Show();

@@ -13,7 +13,9 @@ void PlayerPool::Describe(engine::Fields<PlayerPool>& fields) {
 
 void PlayerPool::OpenPool(int openStackCount) {
     Show();
-    managers = Owner().AllBelow<PlayerAnimationController>();
+    managers.clear();
+    Owner().ForEachBelow<PlayerAnimationController>(
+        engine::Hidden::Skip, [this](PlayerAnimationController& manager) { managers.emplace_back(&manager); });
     for (const auto& manager : managers) manager->StartPoolAnim();
 
     for (const auto& slot : stacks) slot->Hide();
@@ -28,6 +30,11 @@ void PlayerPool::PrepareGuests() {
     }
     Owner().ForEachBelow<engine::Animator>(engine::Hidden::Include,
                                            [](engine::Animator& animator) { animator.Prepare(); });
+    // The list of the pool's shown guests is gathered as it opens, mid-run, into room for all of them.
+    std::size_t guests = 0;
+    Owner().ForEachBelow<PlayerAnimationController>(engine::Hidden::Include,
+                                                    [&guests](PlayerAnimationController&) { ++guests; });
+    managers.reserve(guests);
 }
 
 int PlayerPool::DisablePool() {

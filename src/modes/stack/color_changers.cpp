@@ -26,6 +26,12 @@ void ColorChanger<Kind>::ChangeColor(typename Kind::ColorType color) {
     meshRenderer->SetMaterial(option->material, targetMaterialIndex);
 }
 
+template <class Kind>
+void ColorChanger<Kind>::Prepare() {
+    if (!meshRenderer) meshRenderer = Owner().template Find<engine::MeshRenderer>();
+    if (meshRenderer) meshRenderer->PrepareSlots(targetMaterialIndex + 1);
+}
+
 template struct ColorOption<CakeKind>;
 template struct ColorOption<RingKind>;
 template class ColorChanger<CakeKind>;

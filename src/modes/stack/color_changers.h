@@ -24,6 +24,8 @@ public:
 
     /// A colour without an option changes nothing.
     void ChangeColor(typename Kind::ColorType color);
+    /// Makes its renderer's slot while the level is built, so that the first change mid-run asks nothing of the heap.
+    void Prepare();
 
 private:
     int targetMaterialIndex = 0;

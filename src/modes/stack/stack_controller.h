@@ -45,10 +45,11 @@ protected:
     /// Where a new piece is made: in the level, which so takes along whatever is lost or still carried when it ends.
     engine::Placement NewPiecePlace() const;
     /// Makes hidden copies of a piece where new pieces go, one for each item of this kind on the road, one to start
-    /// with and `more`, so that collecting one copies nothing mid-run.
+    /// with and `more`, so that collecting one copies nothing mid-run. The lists of the line and of the merged pieces
+    /// get room for all of them, and each copy room for the piece that merges into it at the road's end.
     template <class Item, class Piece>
     void MakeSparePieces(engine::SpareCopies<Piece>& spares, const engine::Template<Piece>& piece,
-                         std::size_t more = 0) const {
+                         std::size_t more = 0) {
         engine::Object* const holder = NewPiecePlace().parent;
         if (!holder) return;
         std::size_t count = 1 + more;
@@ -56,6 +57,12 @@ protected:
             stage->Owner().ForEachBelow<Item>(engine::Hidden::Include, [&count](Item&) { ++count; });
         }
         spares.Fill(piece, *holder, count);
+        spares.ForEach([](Piece& spare) {
+            spare.Owner().ReserveChildren(1);
+            spare.Prepare();
+        });
+        stacks.reserve(count);
+        collectedCakeStates.reserve(count);
     }
     void AddStack(StackPiece& piece);
     void HitObstacle();

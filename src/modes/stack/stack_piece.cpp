@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/runner/feedback/vibration_manager.h"
+#include "modes/stack/color_changers.h"
 
 namespace {
 
@@ -63,6 +64,17 @@ template <class Kind>
 void UpgradablePiece<Kind>::Describe(engine::Fields<UpgradablePiece>& fields) {
     fields.template Base<StackPiece>();
     ENGINE_FIELDS(fields, idleOpenTypes);
+}
+
+template <class Kind>
+void UpgradablePiece<Kind>::Prepare() {
+    std::size_t count = 0;
+    Owner().template ForEachBelow<Item>(engine::Hidden::Include, [&count](Item&) { ++count; });
+    items.reserve(count);
+    activeItems.reserve(count);
+    Owner().template ForEachBelow<RazivaRevorevu::Scripts::Collectible::ColorChanger<Kind>>(
+        engine::Hidden::Include,
+        [](RazivaRevorevu::Scripts::Collectible::ColorChanger<Kind>& changer) { changer.Prepare(); });
 }
 
 template <class Kind>

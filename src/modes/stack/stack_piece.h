@@ -60,6 +60,10 @@ public:
 
     static void Describe(engine::Fields<UpgradablePiece>& fields);
 
+    /// Readies a spare copy while the level is built: room in its lists for every part, and the material slot of each
+    /// colour changer below it, so that its first look mid-run asks nothing of the heap.
+    void Prepare();
+
     UpgradeType CurrentUpgradeType() const { return current.upgradeType; }
     ShapeType CurrentShapeType() const { return current.shapeType; }
 

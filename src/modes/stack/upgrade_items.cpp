@@ -63,5 +63,5 @@ void DefaultRingUpgradeItem::SetItemState(bool state, bool /*useOpenEffect*/) {
     if (!state || !rockPieces) return;
 
     rockPieces->Show();
-    for (const auto& chip : rockPieces->AllBelow<engine::Body>()) chip->SetKinematic(false);
+    rockPieces->ForEachBelow<engine::Body>(engine::Hidden::Skip, [](engine::Body& chip) { chip.SetKinematic(false); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/describe/fields.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "game/flow/game_manager.h"
@@ -26,8 +27,27 @@ void RugManager::OnCreate() {
     const GameTheme theme = GameManager::Instance().GetGameTheme();
     const auto option = std::ranges::find(materialOptions, theme, &RugMaterialOption::theme);
     if (option == materialOptions.end()) return;
-    floor->SetMaterial(option->floorMaterial);
+    const auto index = static_cast<std::size_t>(option - materialOptions.begin());
+    // The copy that unrolling would make of the theme's floor, when one was made ahead.
+    engine::Asset<engine::Material> own = index < ownFloors.size() ? std::move(ownFloors[index]) : nullptr;
+    floor->SetMaterial(own ? std::move(own) : option->floorMaterial);
     cylinder->SetAllMaterials(option->cylinderMaterial);
+}
+
+void RugManager::Prepare() {
+    floor->PrepareSlots(1);
+    cylinder->PrepareSlots(cylinder->mesh ? static_cast<int>(cylinder->mesh->slots.size()) : 1);
+    ownFloors.clear();
+    ownFloors.reserve(materialOptions.size());
+    for (const RugMaterialOption& option : materialOptions) {
+        if (!option.floorMaterial) {
+            ownFloors.emplace_back();
+            continue;
+        }
+        auto own = std::make_shared<engine::Material>(*option.floorMaterial);
+        own->Reserve(1);  // the pattern's scale
+        ownFloors.push_back(std::move(own));
+    }
 }
 
 void RugManager::OpenRug(engine::Vec3 finishPoint) {

@@ -21,6 +21,9 @@ public:
     static void Describe(engine::Fields<RugManager>& fields);
 
     void OpenRug(engine::Vec3 finishPoint);
+    /// Readies it while it waits hidden, to be laid mid-run: a material slot for each part, and for each theme a floor
+    /// material of its own, with room for the pattern's scale, as unrolling it would make.
+    void Prepare();
 
 private:
     void OnCreate() override;
@@ -32,5 +35,6 @@ private:
     float openSpeed = 20;
     engine::Ease openEase = engine::Ease::Linear;
     std::vector<RugMaterialOption> materialOptions;
-    float perShapeDistance = 5;  ///< The length that each unit of blend weight adds.
+    float perShapeDistance = 5;                              ///< The length that each unit of blend weight adds.
+    std::vector<engine::Asset<engine::Material>> ownFloors;  ///< By option, made by Prepare; handed over when shown.
 };

@@ -105,6 +105,10 @@ void WeddingManager::PrepareProps(std::span<const engine::Ref<StageBase>> weddin
             preparedProps.emplace_back(groupType, PlaceRowsOf(groupType, false));
         }
     }
+    // Each gate's props join the active ones mid-run: that list has room for all that wait.
+    std::size_t waiting = activeProps.size();
+    for (const auto& [groupType, props] : preparedProps) waiting += props.size();
+    activeProps.reserve(waiting);
 }
 
 WeddingManager::Props WeddingManager::TakeRowsOf(GroupType groupType) {

@@ -39,6 +39,12 @@ void CameraController::Describe(engine::Fields<CameraController>& fields) {
 void CameraController::OnCreate() {
     windDefaultPos = windParticle->Owner().LocalPosition();
     windDefaultRotation = windParticle->Owner().LocalRotation();
+    // The wind moves under each camera as it takes over, mid-run: each has room for it now.
+    for (const auto* camera :
+         {&cakeCamera, &carCamera, &weddingCamera, &breakingUpCamera, &breakingUpGameplayCamera, &sagaCamera,
+          &weddingFinalCamera, &idleCamera, &manDressCamera, &ringCamera, &poolCamera, &dressCamera}) {
+        if (*camera) (*camera)->Owner().ReserveChildren(1);
+    }
 }
 
 void CameraController::OnFirstFrame() {

@@ -51,7 +51,14 @@ void WeddingGate::Initialize() {
     ShowIcon();
     priceTag->SetPrice(Price());
     UpdateDoorPrice(PlayerSaveData::GetMoney());
-    if (rug) rug->Hide();
+    if (rug) {
+        rug->Hide();
+        // Laid mid-run, beside its row: the rug and the row's parent are readied now.
+        rug->Prepare();
+        if (engine::Object* beside = Owner().FindAbove<WeddingGateGroupBase>()->Owner().Parent()) {
+            beside->ReserveChildren(1);
+        }
+    }
 }
 
 void WeddingGate::Pass() {

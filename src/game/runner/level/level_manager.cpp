@@ -6,6 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/describe/fields.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/running_set.h"
+#include "engine/scene/scene.h"
 #include "game/config/ab_controller.h"
 #include "game/config/remote_configs.h"
 #include "game/flow/game_manager.h"
@@ -45,6 +50,15 @@ bool NeedsIdlePlayer() {
 template <class List>
 const auto& Wrapped(const List& list, int index) {
     return list.at(static_cast<std::size_t>(index) % std::max<std::size_t>(list.size(), 1));
+}
+
+/// The engine's lists of what runs get room for all that the built level holds, so that showing its props, particles
+/// and outfits, or letting its rubble fall, mid-run asks nothing of the heap.
+void MakeRoomForTheLevel() {
+    engine::Scene::MakeRoomForHooks();
+    engine::Physics::MakeRoomForBodies();
+    engine::RunningSet<engine::MeshRenderer>::MakeRoom(engine::Scene::CountAll<engine::MeshRenderer>());
+    engine::RunningSet<engine::ParticleSystem>::MakeRoom(engine::Scene::CountAll<engine::ParticleSystem>());
 }
 
 }  // namespace
@@ -112,6 +126,7 @@ void LevelManager::CreateLevelRuntime(const MiniGame& game, std::string_view lev
     activeLevel->OnLevelUpgradeCompleted.Subscribe(this, &LevelManager::OnPlayerUpgradeCompete);
     activeLevel->OnPlayerMoneyChanged.Subscribe(this, &LevelManager::OnPlayerMoneyChanged);
     NativeRateUsPopup::Show(LevelSaveData::GetTotalLevelCount());
+    MakeRoomForTheLevel();
 }
 
 void LevelManager::CreatePlayers() {

@@ -67,7 +67,12 @@ void PlayerCollisionDetector::OnTriggerExit(engine::Collider& other) {
 }
 
 void PlayerCollisionDetector::HitObstacle(const engine::Object& obstacle) {
-    OnObstacleHit.Raise(obstacle.All<engine::Collider>());
+    hitColliders.clear();
+    for (const auto& component : obstacle.Components()) {
+        if (auto* collider = engine::ComponentAs<engine::Collider>(component.get()))
+            hitColliders.emplace_back(collider);
+    }
+    OnObstacleHit.Raise(hitColliders);
     VibrationManager::StartHaptic(HapticType::Failure);
 }
 

@@ -31,6 +31,10 @@ public:
     engine::Event<bool> OnMudSoakedIn;  ///< True for mud, false for water.
 
 private:
+    /// An obstacle has a few colliders on its object; the list of the last one hit is kept, in room made up front.
+    static constexpr std::size_t kObstacleColliders = 8;
+
+    void OnCreate() override { hitColliders.reserve(kObstacleColliders); }
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -39,6 +43,7 @@ private:
     void CrossIceEdge();
     void HitJumpPad(const engine::Object& object);
 
+    Colliders hitColliders;
     bool isEnteredIce = false;  ///< A stretch of ice is two triggers: the first starts it and the second ends it.
 };
 

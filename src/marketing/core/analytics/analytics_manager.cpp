@@ -73,47 +73,43 @@ void AnalyticsManager::PlatformStarted(Destination& destination) {
     platform.SetUserProperty(FirstSessionTimeUserPropertyKey, std::to_string(now.count()));
 }
 
-void AnalyticsManager::FanOut(std::string_view message, const AnalyticsCacher::Call& call, std::string_view operation) {
-    SDKLog::Info(message, operation);
-    for (auto& [platform, cacher] : analyticsPlatforms) {
-        if (platform->IsInitialized()) {
-            call(*platform);
-        } else {
-            cacher.AddMethodToCache(operation, call);
-        }
-    }
-}
-
 void AnalyticsManager::SetUserProperty(Text name, Text value) {
-    FanOut(fmt::format("Setting user property with name-value '{}' : '{}' ", name, value),
-           [=](AnalyticsPlatformBase& platform) { platform.SetUserProperty(name, value); });
+    FanOut(
+        "SetUserProperty",
+        [&] { return fmt::format("Setting user property with name-value '{}' : '{}' ", name, value); },
+        &AnalyticsPlatformBase::SetUserProperty, name, value);
 }
 
 void AnalyticsManager::LogGenericEvent(Text key) {
-    FanOut(fmt::format("Sending generic log event with key '{}'", key),
-           [=](AnalyticsPlatformBase& platform) { platform.LogGenericEvent(key); });
+    FanOut(
+        "LogGenericEvent", [&] { return fmt::format("Sending generic log event with key '{}'", key); },
+        &AnalyticsPlatformBase::LogGenericEvent, key);
 }
 
 void AnalyticsManager::LogGenericEventWithValue(Text key, float value, const std::optional<Parameters>& parameters) {
-    FanOut(fmt::format("Sending generic valued log event with key '{}'", key),
-           [=](AnalyticsPlatformBase& platform) { platform.LogGenericEventWithValue(key, value, parameters); });
+    FanOut(
+        "LogGenericEventWithValue", [&] { return fmt::format("Sending generic valued log event with key '{}'", key); },
+        &AnalyticsPlatformBase::LogGenericEventWithValue, key, value, parameters);
 }
 
 void AnalyticsManager::LogGenericEventWithParams(Text key, const Parameters& parameters) {
-    FanOut(fmt::format("Sending generic parametered log event with key '{}'", key),
-           [=](AnalyticsPlatformBase& platform) { platform.LogGenericEventWithParams(key, parameters); });
+    FanOut(
+        "LogGenericEventWithParams",
+        [&] { return fmt::format("Sending generic parametered log event with key '{}'", key); },
+        &AnalyticsPlatformBase::LogGenericEventWithParams, key, parameters);
 }
 
 void AnalyticsManager::LogLevelEvent(int levelProgressIndex, Text levelID, LevelStatus status,
                                      std::optional<float> time, const std::optional<Parameters>& parameters) {
-    FanOut("Sending level event with", [=](AnalyticsPlatformBase& platform) {
-        platform.LogLevelEvent(levelProgressIndex, levelID, status, time, parameters);
-    });
+    FanOut(
+        "LogLevelEvent", [] { return std::string_view("Sending level event with"); },
+        &AnalyticsPlatformBase::LogLevelEvent, levelProgressIndex, levelID, status, time, parameters);
 }
 
 void AnalyticsManager::LogAdEvent(const AdReport& report) {
-    const auto call = [=](AnalyticsPlatformBase& platform) { platform.LogAdEvent(report); };
-    FanOut(LogLineOf(report), call, fmt::format("Log{}Event", report.EventName()));
+    FanOut(
+        fmt::format("Log{}Event", report.EventName()), [&] { return LogLineOf(report); },
+        &AnalyticsPlatformBase::LogAdEvent, report);
 }
 
 void AnalyticsManager::SetUserId(Text userId) {

@@ -5,6 +5,7 @@
 
 #include "marketing/core/analytics/analytics_platform_base.h"
 #include "marketing/core/manager_base.h"
+#include "marketing/core/sdk_log.h"
 
 namespace Vornic::MarketingSDK::Core::Analytics {
 
@@ -67,8 +68,22 @@ private:
     void OnDataSharableChanged(bool dataSharable) override;
 
     const AnalyticsPlatformBase& PlatformAt(int index) const;
-    void FanOut(std::string_view message, const AnalyticsCacher::Call& call,
-                std::string_view operation = __builtin_FUNCTION());
+    /// Calls the platform's `method` with `arguments` on each platform that has started, and caches a call with copies
+    /// of them for each that has not. `message()` gives the log's line, made only when the log writes it.
+    template <class Message, class... Taken, class... Arguments>
+    void FanOut(std::string_view operation, const Message& message, void (AnalyticsPlatformBase::*method)(Taken...),
+                const Arguments&... arguments) {
+        if (SDKLog::Writes(LogLevel::Info)) SDKLog::Info(message(), operation);
+        for (auto& [platform, cacher] : analyticsPlatforms) {
+            if (platform->IsInitialized()) {
+                ((*platform).*method)(arguments...);
+            } else {
+                cacher.AddMethodToCache(operation, [method, ... copies = arguments](AnalyticsPlatformBase& target) {
+                    (target.*method)(copies...);
+                });
+            }
+        }
+    }
     void PlatformStarted(Destination& destination);
 
     std::vector<Destination> analyticsPlatforms;
