@@ -5,6 +5,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/level/level_manager.h"
+#include "game/runner/player/player_manager.h"
+#include "game/runner/player/spline_controller_base.h"
 
 void RotatingPlatform::Describe(engine::Fields<RotatingPlatform>& fields) {
     ENGINE_FIELDS(fields, turnSpeed, groundPlatform, turnPlatform);
@@ -36,4 +40,13 @@ void MaterialOffsetUpdater::OnCreate() {
 void MaterialOffsetUpdater::OnAfterFrame() {
     currentOfset += speed * engine::Time::Delta();
     if (mat) mat->SetTextureOffset({0, currentOfset});
+}
+
+void ShownUntilRoadEnd::OnFrame() {
+    if (!GameManager::Exists()) return;
+    const engine::Ref<PlayerManager> bride = GameManager::Instance().Levels().Girl();
+    if (!bride || !bride->ControllerBase()) return;
+    const bool isFinished = bride->ControllerBase()->IsRoadFinished();
+    if (!isFinished) hasSeenRunner = true;
+    if (isFinished && hasSeenRunner) Owner().SetActive(false);
 }
