@@ -46,7 +46,10 @@ void ShownUntilRoadEnd::OnFrame() {
     if (!GameManager::Exists()) return;
     const engine::Ref<PlayerManager> bride = GameManager::Instance().Levels().Girl();
     if (!bride || !bride->ControllerBase()) return;
-    const bool isFinished = bride->ControllerBase()->IsRoadFinished();
-    if (!isFinished) hasSeenRunner = true;
-    if (isFinished && hasSeenRunner) Owner().SetActive(false);
+    // A level is built while the one before it ends: only a bride who stopped here has arrived.
+    constexpr float kArrivedWithin = 2;
+    const SplineControllerBase& controller = *bride->ControllerBase();
+    const float distance = glm::distance(engine::Flat(controller.Owner().Position()), engine::Flat(Owner().Position()));
+    if (hasArrived) Owner().SetActive(false);
+    hasArrived = controller.IsRoadFinished() && distance < kArrivedWithin;
 }
