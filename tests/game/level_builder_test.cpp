@@ -7,6 +7,7 @@
 #include "game/runner/level/id_tables.h"
 #include "game/runner/level/runtime_level_creator.h"
 #include "game/runner/stage/stage_base.h"
+#include "idle/house/idle_manager.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -149,6 +150,31 @@ TEST(Level, CanBeDestroyedAtAnyMomentOfItsRunAndLeavesNothingBehind) {
         EXPECT_EQ(engine::Scene::Roots().size(), roots);
         EXPECT_EQ(game.Money(), money);
         ASSERT_EQ(game.State(), GameState::Menu);
+    }
+}
+
+TEST(LevelBuilder, EndsARoadThatLeadsIntoTheGardenAtTheGardensGate) {
+    struct Case {
+        LevelMode mode;
+        bool hasEnd;
+    };
+    for (auto [mode, hasEnd] : {Case{LevelMode::GirlDress, true},
+                                {LevelMode::ManDress, true},
+                                {LevelMode::WeddingCar, true},
+                                {LevelMode::Pool, false}}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        GameFixture game({.mode = mode, .stages = "Bare, Slant", .ownStages = {{"Slant", SlantedStage(40)}}});
+        auto& level = *game.Levels().ActiveLevel();
+        const engine::Spline& lastRoad = level.Stages().back()->RoadSpline();
+
+        const engine::Object* end = level.Stages().back()->Owner().FindNamed("Arch");
+        ASSERT_EQ(end != nullptr, hasEnd);
+        if (!hasEnd) continue;
+        // It stands at the end of the last road, facing along it, where the garden begins.
+        const engine::Object& roadEnd = *end->Parent();
+        EXPECT_LT(glm::distance(roadEnd.Position(), lastRoad.PositionAt(1)), 1e-3);
+        EXPECT_LT(glm::distance(roadEnd.Forward(), engine::Normalized(lastRoad.Evaluate(1).forward)), 1e-3);
+        EXPECT_LT(glm::distance(roadEnd.Position(), level.GetIdleManager()->Owner().Position()), 1e-3);
     }
 }
 

@@ -27,6 +27,7 @@ void Game::RegisterRunnerTypes(engine::Registry& registry) {
     registry.Add<LevelManager, RuntimeLevelCreator, Level, LoopData, Scripts::Level::LevelData>();
     registry.Add<Scripts::Stage::StageSaveData, CollectibleNameData>();
     registry.Add<StageBase, FinishController, RotatingPlatform, MaterialOffsetUpdater, JunctionData>();
+    registry.Add<ShownUntilRoadEnd>();
     registry.Add<PlayerManager, PlayerCollisionDetector, Scripts::Player::ControllerData>();
     registry.Add<GateBase, GateGroupBase, WeddingGate, WeddingGateGroupBase, Scripts::Gate::IconVisiualType>();
     registry.Add<CollectibleBase, CollectibleAnim, CollectibleEffectZone, CurrencyCollectibleItem, KeyCollectibleItem,

@@ -31,7 +31,7 @@ engine::Vec3 HeadingAt(const engine::Spline& spline, double percent) {
 }  // namespace
 
 void RoadData::Describe(engine::Fields<RoadData>& fields) {
-    ENGINE_FIELDS(fields, levelMode, roadMesh, roadMaterials);
+    ENGINE_FIELDS(fields, levelMode, roadMesh, roadMaterials, roadEnd);
 }
 
 void RuntimeLevelCreator::Describe(engine::Fields<RuntimeLevelCreator>& fields) {
@@ -60,6 +60,7 @@ Level& RuntimeLevelCreator::CreateLevel(std::string_view stages, std::string_vie
         currentStages.emplace_back(AddRoad(StageSaveHandler::FindPart(id), _level->Owner()));
     }
     UpdateRoads(levelMode);
+    AddRoadEnd(levelMode);
     weddingManager->ResetWeddingManager();
     if (levelMode == LevelMode::BonusLevel) weddingManager->SetBonusLevel();
 
@@ -103,6 +104,14 @@ void RuntimeLevelCreator::UpdateRoads(LevelMode levelMode) {
     };
     for (const auto& stage : currentStages) restyle(*stage);
     if (GameManager::Exists()) restyle(*startStage);
+}
+
+void RuntimeLevelCreator::AddRoadEnd(LevelMode levelMode) {
+    const RoadData& road = *std::ranges::find(roadsData, levelMode, &RoadData::levelMode);
+    if (!road.roadEnd || currentStages.empty()) return;
+    // Below the last piece, so that the platforms after it still find that piece's road as the level's last child.
+    engine::Object& end = road.roadEnd.Instantiate(currentStages.back()->Owner());
+    PlaceAtRoadEnd(end);
 }
 
 void RuntimeLevelCreator::CreatePlatforms(LevelMode levelMode) {

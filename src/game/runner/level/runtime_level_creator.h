@@ -18,6 +18,8 @@ struct RoadData {
     LevelMode levelMode = LevelMode::GirlDress;
     engine::Asset<engine::Mesh> roadMesh;
     std::vector<engine::Asset<engine::Material>> roadMaterials;
+    /// What stands where the last piece ends, in the modes whose road leads straight into the garden.
+    engine::Template<engine::Object> roadEnd;
 };
 
 /// Turns a string of stage ids into a level: stages laid end to end, and after them the platforms of the mode.
@@ -36,6 +38,8 @@ public:
         return InstantiateRoad(stage, parent);
     }
     void UpdateRoads(LevelMode levelMode);
+    /// Finishes the end of the last piece with the mode's road end, below that piece.
+    void AddRoadEnd(LevelMode levelMode);
     void CreateWeddingPlatform();
     void CreatePoolPlatform() { CreateFinishPlatform(poolPlatform); }
     void CreateIdlePlatform();

@@ -5,6 +5,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
+#include "game/flow/game_manager.h"
+#include "game/runner/level/level_manager.h"
+#include "game/runner/player/player_manager.h"
+#include "game/runner/player/spline_controller_base.h"
 
 void RotatingPlatform::Describe(engine::Fields<RotatingPlatform>& fields) {
     ENGINE_FIELDS(fields, turnSpeed, groundPlatform, turnPlatform);
@@ -36,4 +40,16 @@ void MaterialOffsetUpdater::OnCreate() {
 void MaterialOffsetUpdater::OnAfterFrame() {
     currentOfset += speed * engine::Time::Delta();
     if (mat) mat->SetTextureOffset({0, currentOfset});
+}
+
+void ShownUntilRoadEnd::OnFrame() {
+    if (!GameManager::Exists()) return;
+    const engine::Ref<PlayerManager> bride = GameManager::Instance().Levels().Girl();
+    if (!bride || !bride->ControllerBase()) return;
+    // A level is built while the one before it ends: only a bride who stopped here has arrived.
+    constexpr float kArrivedWithin = 2;
+    const SplineControllerBase& controller = *bride->ControllerBase();
+    const float distance = glm::distance(engine::Flat(controller.Owner().Position()), engine::Flat(Owner().Position()));
+    if (hasArrived) Owner().SetActive(false);
+    hasArrived = controller.IsRoadFinished() && distance < kArrivedWithin;
 }

@@ -32,3 +32,14 @@ private:
     engine::Asset<engine::Material> mat;
     float currentOfset = 0;
 };
+
+/// A part of a road's end that is there for the runner's arrival, such as an arch over it. It goes once the bride has
+/// reached the end of the road beside it: the camera has passed under it by then, and the garden's camera would look
+/// down on it.
+class ShownUntilRoadEnd : public engine::Component {
+private:
+    void OnFrame() override;
+
+    /// The garden comes into the picture a frame after the bride arrives: the part goes with it.
+    bool hasArrived = false;
+};
