@@ -21,7 +21,7 @@ constexpr std::size_t kRememberedUnusedBytes = 2 << 20;
 
 std::size_t BytesOf(const Mesh& mesh) {
     return mesh.vertices.capacity() * sizeof(MeshVertex) + mesh.indices.capacity() * sizeof(std::uint32_t) +
-           mesh.blendShape.capacity() * sizeof(BlendVertex) + mesh.thinOffsets.capacity() * sizeof(Vec3);
+           mesh.blendShape.capacity() * sizeof(BlendVertex) + mesh.thinOffsets.Bytes();
 }
 
 class RoadBender {
@@ -36,7 +36,7 @@ public:
         Mesh road;
         road.vertices.reserve(copies * piece.vertices.size());
         road.indices.reserve(copies * piece.indices.size());
-        road.thinOffsets.reserve(copies * piece.thinOffsets.size());
+        road.thinOffsets.Reserve(copies * piece.thinOffsets.NonZero().size());
         for (std::size_t copy = 0; copy < copies; ++copy) AddVertices(road, joints[copy], joints[copy + 1]);
         for (const Mesh::Slot& slot : piece.slots) {
             const auto firstIndex = static_cast<std::uint32_t>(road.indices.size());
@@ -91,7 +91,7 @@ private:
             vertex.normal = axes * vertex.normal;
             vertex.uv.y = distance / bounds.Size().z;
             road.vertices.push_back(vertex);
-            if (!piece.thinOffsets.empty()) road.thinOffsets.push_back(axes * piece.thinOffsets[i]);
+            if (!piece.thinOffsets.Empty()) road.thinOffsets.Add(axes * piece.thinOffsets.At(i));
         }
     }
 
