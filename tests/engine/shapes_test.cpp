@@ -161,20 +161,33 @@ TEST_F(Shapes, AThinPartsOffsetsLeadFromItsMiddleLineWhereverItIsPlaced) {
          }) {
         SCOPED_TRACE(json);
         const Mesh& mesh = *Build(json).mesh;
-        ASSERT_EQ(mesh.thinOffsets.size(), mesh.vertices.size());
+        ASSERT_EQ(mesh.thinOffsets.Size(), mesh.vertices.size());
         float reach = 0;
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const Vec3 core = mesh.vertices[i].position - mesh.thinOffsets[i];
+            const Vec3 core = mesh.vertices[i].position - mesh.thinOffsets.At(i);
             EXPECT_NEAR(fromMiddle(core), 0, 1e-3f) << "at " << i;
-            reach = std::max(reach, glm::length(mesh.thinOffsets[i]));
+            reach = std::max(reach, glm::length(mesh.thinOffsets.At(i)));
         }
         EXPECT_NEAR(reach, longest, 1e-3f);
     }
     // What is about as wide as it is long is no thin part, nor is a board, and they cost nothing more.
     for (const char* json :
          {R"({"cylinder": [1, 0.5]})", R"({"box": 1})", R"({"box": [2, 0.1, 1]})", R"({"sphere": 0.01})"}) {
-        EXPECT_TRUE(Build(json).mesh->thinOffsets.empty()) << json;
+        EXPECT_TRUE(Build(json).mesh->thinOffsets.Empty()) << json;
     }
+}
+
+// Only the offsets that are not zero are kept; each vertex still reads its own, and a driver gets one for each vertex.
+TEST(ThinOffsets, EachVertexReadsItsOwnOffsetThoughOnlyThoseNotZeroAreKept) {
+    const std::vector<Vec3> given{Vec3(0), {0.1f, 0, 0}, Vec3(0), Vec3(0), {0, -0.2f, 0.3f}, {0, 0, 1e-6f}, Vec3(0)};
+    ThinOffsets offsets;
+    for (const Vec3& offset : given) offsets.Add(offset);
+    ASSERT_EQ(offsets.Size(), given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) EXPECT_EQ(offsets.At(i), given[i]) << "at " << i;
+    EXPECT_EQ(offsets.At(given.size()), Vec3(0));
+    EXPECT_EQ(offsets.Dense(), given);
+    EXPECT_EQ(offsets.NonZero().size(), 3);
+    EXPECT_TRUE(ThinOffsets().Empty());
 }
 
 TEST_F(Shapes, ABadShapeIsAContentFault) {

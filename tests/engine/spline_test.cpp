@@ -142,12 +142,16 @@ TEST_F(SplineTest, RoadsThatNothingUsesAreRememberedOnlyUpToABudget) {
     const Asset<Mesh> piece = RoadPiece(8);
     SplinePath path;
     path.Fit(std::vector<Vec3>{{0, 0, 0}, {0, 0, 1000}});
+    const RoadStretch often{.from = 0, .to = 500};
+    const std::weak_ptr<Mesh> askedForOften = BuildRoad(*piece, path, often);
+    BuildRoad(*piece, path, often);
     std::vector<std::weak_ptr<Mesh>> roads;
     for (int length = 400; length < 420; ++length) {
         roads.push_back(BuildRoad(*piece, path, {.from = 0, .to = static_cast<float>(length)}));
     }
 
     EXPECT_TRUE(roads.front().expired());
+    EXPECT_EQ(BuildRoad(*piece, path, often), askedForOften.lock()) << "kept over roads asked for once, used later";
     const Asset<Mesh> again = BuildRoad(*piece, path, {.from = 0, .to = 419});
     EXPECT_EQ(again, roads.back().lock());
 }

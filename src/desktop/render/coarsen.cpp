@@ -44,7 +44,7 @@ public:
                 if (newIndices[vertex] == kUnused) {
                     newIndices[vertex] = static_cast<Index>(coarse.vertices.size());
                     coarse.vertices.emplace_back(mesh.vertices[vertex]).position = At(PointOf(vertex));
-                    if (!mesh.thinOffsets.empty()) coarse.thinOffsets.push_back(mesh.thinOffsets[vertex]);
+                    if (!mesh.thinOffsets.Empty()) coarse.thinOffsets.Add(mesh.thinOffsets.At(vertex));
                 }
                 coarse.indices.push_back(newIndices[vertex]);
             }
@@ -68,8 +68,8 @@ private:
 
     /// A thin part narrower than the tolerance would be flattened away, though it is drawn a pixel wide.
     bool IsOnNarrowPart(Index point) const {
-        if (mesh.thinOffsets.empty()) return false;
-        const float radius = glm::length(mesh.thinOffsets[point]);
+        if (mesh.thinOffsets.Empty()) return false;
+        const float radius = glm::length(mesh.thinOffsets.At(point));
         return radius > 0 && radius < tolerance;
     }
 

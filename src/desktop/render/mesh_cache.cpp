@@ -41,8 +41,8 @@ MeshCache::Entry::Entry(const engine::Mesh& mesh) {
     gl::SetAttribute(BlendNormal, 4, GL_INT_2_10_10_10_REV, stride, offsetof(BlendVertex, normal));
 
     // Without them the attribute keeps its constant value, zero: nothing is widened.
-    if (mesh.thinOffsets.size() == mesh.vertices.size()) {
-        thinOffsets.Fill(GL_ARRAY_BUFFER, mesh.thinOffsets);
+    if (mesh.thinOffsets.Size() == mesh.vertices.size()) {
+        thinOffsets.Fill(GL_ARRAY_BUFFER, mesh.thinOffsets.Dense());
         gl::SetAttribute(ThinOffset, 3, GL_FLOAT, sizeof(engine::Vec3), 0);
     }
 }

@@ -18,7 +18,7 @@ using NodePtr = std::shared_ptr<const Node>;
 
 /// A JSON value that remembers where it was written. Once built it never changes, so trees share their parts.
 struct Node {
-    enum class Kind { Null, Bool, Number, Text, List, Object };
+    enum class Kind : std::uint8_t { Null, Bool, Number, Text, List, Object };
     struct Member {
         std::string key;
         NodePtr value;
@@ -46,17 +46,19 @@ struct Node {
     /// Throws a ContentError with this value's place.
     [[noreturn]] void Fail(std::string_view fault) const;
 
+    // The small fields come first, in one word: the parsed content is kept for the whole run, tens of thousands of
+    // nodes, and padding after each of them would make every node a block larger.
     Kind kind = Kind::Null;
+    bool needsExpanding = false;  ///< It or something in it uses a parameter, a sum or a keyword.
+    bool isSpliced = false;       ///< A list that stands for its items.
+    bool onlyChanges = false;     ///< An object named on the way to another; it must exist already.
+    int line = 0;
     double number = 0;  ///< A Bool is 0 or 1.
     std::string text;
     std::vector<NodePtr> items;
     std::vector<Member> members;
 
     const Source* source = nullptr;
-    int line = 0;
-    bool needsExpanding = false;        ///< It or something in it uses a parameter, a sum or a keyword.
-    bool isSpliced = false;             ///< A list that stands for its items.
-    bool onlyChanges = false;           ///< An object named on the way to another; it must exist already.
     std::vector<const Source*> rootOf;  ///< The templates whose root this object is.
     mutable std::uint64_t cachedHash = 0;
 };

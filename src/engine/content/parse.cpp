@@ -96,8 +96,11 @@ private:
     }
 
     bool Close() {
-        NodePtr node = std::move(open.back());
+        std::shared_ptr<Node> node = std::move(open.back());
         open.pop_back();
+        // Parsed content stays for the whole run, and so would any room to grow.
+        node->items.shrink_to_fit();
+        node->members.shrink_to_fit();
         return Finish(std::move(node));
     }
 

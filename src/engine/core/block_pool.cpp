@@ -20,8 +20,15 @@ constexpr bool kPooling = true;
 constexpr bool kPooling = true;
 #endif
 
-constexpr std::size_t kStep = 64;
-constexpr std::size_t kClasses = kLargestPooledBlock / kStep;
+/// Sizes up to kFineLimit go up in fine steps: most pooled things (objects, components, tween states) are a few hundred
+/// bytes, and each block of a class is as large as its largest size, so coarse steps would leave a tenth to a fifth of
+/// every such block unused. Above it the steps are coarse, as there are few such blocks.
+constexpr std::size_t kFineStep = 16;
+constexpr std::size_t kFineLimit = 512;
+constexpr std::size_t kCoarseStep = 64;
+constexpr std::size_t kFineClasses = kFineLimit / kFineStep;
+constexpr std::size_t kClasses = kFineClasses + (kLargestPooledBlock - kFineLimit) / kCoarseStep;
+static_assert(kLargestPooledBlock % kCoarseStep == 0 && kFineLimit % kCoarseStep == 0);
 /// Blocks are asked of the heap a chunk of at least this many bytes at a time, in one allocation.
 constexpr std::size_t kChunkBytes = 16384;
 constexpr std::size_t kLeastBlocksPerChunk = 16;
@@ -42,7 +49,13 @@ Pool& ThePool() {
 }
 
 std::size_t ClassOf(std::size_t size) {
-    return (size + kStep - 1) / kStep - 1;
+    if (size <= kFineLimit) return (size + kFineStep - 1) / kFineStep - 1;
+    return kFineClasses + (size - kFineLimit + kCoarseStep - 1) / kCoarseStep - 1;
+}
+
+std::size_t BlockSizeOf(std::size_t sizeClass) {
+    if (sizeClass < kFineClasses) return (sizeClass + 1) * kFineStep;
+    return kFineLimit + (sizeClass - kFineClasses + 1) * kCoarseStep;
 }
 
 }  // namespace
@@ -54,7 +67,7 @@ void* Allocate(std::size_t size) {
     const std::scoped_lock lock(pool.mutex);
     FreeBlock*& first = pool.free[sizeClass];
     if (!first) {
-        const std::size_t blockSize = (sizeClass + 1) * kStep;
+        const std::size_t blockSize = BlockSizeOf(sizeClass);
         const std::size_t blocks = std::max(kLeastBlocksPerChunk, kChunkBytes / blockSize);
         const std::size_t chunkSize = blocks * blockSize;
         auto* chunk = static_cast<std::byte*>(::operator new(chunkSize));

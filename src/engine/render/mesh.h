@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/describe/forward.h"
@@ -78,6 +79,33 @@ struct BlendVertex {
     PackedNormal normal;
 };
 
+/// For a mesh with thin parts, each vertex's way out from the line or sheet through the middle of its part. Most
+/// vertices of such a mesh lie on no thin part and have none: only the offsets that are not zero are kept, each with
+/// its vertex, so that a vertex on no thin part costs nothing where it would cost twelve bytes.
+class ThinOffsets {
+public:
+    bool Empty() const { return count == 0; }
+    /// The number of vertices, whether on a thin part or not.
+    std::size_t Size() const { return count; }
+    /// Zero for a vertex on no thin part.
+    Vec3 At(std::size_t vertex) const;
+    /// Gives the next vertex its offset.
+    void Add(Vec3 offset);
+    /// Room for this many offsets that are not zero.
+    void Reserve(std::size_t nonZero);
+    void ShrinkToFit();
+    std::size_t Bytes() const;
+    /// The offsets that are not zero, in the order of their vertices.
+    std::span<const Vec3> NonZero() const { return offsets; }
+    /// One for each vertex, as a graphics driver takes them.
+    std::vector<Vec3> Dense() const;
+
+private:
+    std::vector<std::uint32_t> vertices;  ///< Rising.
+    std::vector<Vec3> offsets;
+    std::size_t count = 0;
+};
+
 /// Triangles, grouped by material slot. For the front of a triangle a, b, c, cross(b - a, c - a) points outwards.
 /// Content gives a list of shapes; see docs/look.md.
 class Mesh {
@@ -105,7 +133,7 @@ public:
     /// Empty, or one for each vertex: for a vertex on a thin part (a rod, a rope, a ring, a slat), the way from the
     /// line or sheet through the middle of that part out to the vertex; zero elsewhere. A host can widen such a part
     /// where it would be thinner on screen than a pixel.
-    std::vector<Vec3> thinOffsets;
+    ThinOffsets thinOffsets;
     std::vector<std::uint32_t> indices;
     std::vector<Slot> slots;
 

@@ -119,7 +119,7 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
                 SurfaceVertex vertex = first.vertices[corner];
                 if (vertex.color == kUnpainted) vertex.color = kWhite;
                 mesh.vertices.push_back(static_cast<MeshVertex>(vertex));
-                if (hasThinParts) mesh.thinOffsets.push_back(vertex.thinOffset);
+                if (hasThinParts) mesh.thinOffsets.Add(vertex.thinOffset);
                 if (second)
                     mesh.blendShape.push_back({second->vertices[corner].position, second->vertices[corner].normal});
             }
@@ -129,7 +129,7 @@ void Compile(Mesh& mesh, Surface first, const std::optional<Surface>& second) {
     // Meshes from content stay for the whole run, and so would any room to grow.
     mesh.vertices.shrink_to_fit();
     mesh.blendShape.shrink_to_fit();
-    mesh.thinOffsets.shrink_to_fit();
+    mesh.thinOffsets.ShrinkToFit();
     mesh.slots.shrink_to_fit();
     mesh.Finish();
 }
