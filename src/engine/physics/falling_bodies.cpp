@@ -12,6 +12,7 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/narrowphase.h"
 #include "engine/physics/world.h"
+#include "engine/scene/scene.h"
 
 namespace engine::physics {
 namespace {
@@ -129,6 +130,27 @@ bool Falls(const Ref<Body>& body) {
     return body && body->IsRunning() && !body->IsKinematic();
 }
 
+/// Makes the shapes that every body of the scene would fall with, all at once as a faller would, and ends them again,
+/// so that the block pool keeps blocks of their sizes for as many as the level could let fall together.
+void MakeShapesOnce() {
+    using Parts = std::vector<std::unique_ptr<btCollisionShape>, Pooled<std::unique_ptr<btCollisionShape>>>;
+    std::list<Parts> parts;
+    std::list<btCompoundShape> forms;
+    for (Object* root : Scene::Roots()) {
+        root->ForEachBelow<Body>(Hidden::Include, [&](Body& body) {
+            Parts& own = parts.emplace_back();
+            btCompoundShape& form = forms.emplace_back(/*enableDynamicAabbTree=*/false);
+            body.Owner().ForEachBelow<Collider>(Hidden::Include, [&](const Collider& collider) {
+                if (collider.IsTrigger()) return;
+                const ColliderShape shape = collider.Shape();
+                if (shape.kind == ColliderShape::Kind::Mesh) return;
+                form.addChildShape(btTransform::getIdentity(), own.emplace_back(MakeBulletShape(shape)).get());
+            });
+        });
+    }
+    forms.clear();  // before the parts that they hold
+}
+
 }  // namespace
 
 class FallingBodies::Simulation {
@@ -140,6 +162,7 @@ public:
     }
 
     void MakeRoom(std::size_t bodies) {
+        MakeShapesOnce();
         solver.MakeRoom(static_cast<int>(bodies));
         if (fallers.size() + spares.size() < bodies) spares.resize(bodies - fallers.size());
     }
