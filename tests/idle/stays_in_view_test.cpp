@@ -260,7 +260,7 @@ TEST(GardenFraming, TheWheelIsWholeOrOutOfThePictureWhereSheStops) {
     }
 }
 
-TEST(GardenFraming, NextRisesAboveTheWeddingCarAtTheRoadsEnd) {
+TEST(GardenFraming, TheEmptyWeddingCarIsPutAwayAndNextStaysInView) {
     for (const Vec2& size : {Vec2(540, 960), Vec2(1280, 720), Vec2(360, 640)}) {
         IdleVisit visit({.mode = LevelMode::WeddingCar});
         visit.host.screenSize = size;
@@ -270,23 +270,14 @@ TEST(GardenFraming, NextRisesAboveTheWeddingCarAtTheRoadsEnd) {
         const engine::Object& car =
             *visit.Find<RazivaRevorevu::Scripts::Player::CarController>().Owner().FindChild("Car");
         ASSERT_TRUE(next.IsActive());
-        ASSERT_TRUE(car.IsActive());
-        int models = 0;
+        // The garden's car park shows the car just decorated: the one left at the road's end is gone.
+        EXPECT_FALSE(car.IsActive());
         for (const auto& [name, spot] : Stops(visit)) {
             visit.Walker().Owner().SetPosition(spot);
             visit.Wait(1);  // for the camera
             const Rect button = OnScreen(next);
             const std::string where = fmt::format("{}x{}, at {}: Next at {}", size.x, size.y, name, Describe(button));
             EXPECT_TRUE(Inside(button, Rect{0, 0, size.x, size.y})) << where;
-            for (const auto& model : car.AllBelow<engine::MeshRenderer>()) {
-                const engine::Bounds box = model->WorldBounds();
-                if (!model->Owner().IsActive() || !InFront(box)) continue;
-                ++models;
-                const Rect rect = Shrunk(OnScreen(box), 6);
-                EXPECT_FALSE(Overlap(rect, button))
-                    << where << ", " << model->Owner().Name() << " at " << Describe(rect);
-            }
         }
-        EXPECT_GT(models, 0);
     }
 }

@@ -1,6 +1,7 @@
 #include "modes/car_minigame/car_controller.h"
 
 #include "engine/describe/fields.h"
+#include "engine/tween/tween.h"
 #include "game/flow/game_manager.h"
 #include "game/runner/camera/camera_controller.h"
 #include "game/runner/feedback/vibration_manager.h"
@@ -23,6 +24,9 @@ constexpr float kIceEdgeMargin = 1.25f;
 constexpr float kIceExtraYaw = 10;
 constexpr float kStraightenLookLerp = 3;
 constexpr float kStraightenTime = 1;
+/// Once the garden's camera is well into its swing up from the car, the empty car is put away: the garden's car park
+/// shows the car that was just decorated, and its first picture has no second one at its foot.
+constexpr float kParkedAtTheGate = 0.4f;
 
 }  // namespace
 
@@ -77,6 +81,7 @@ void CarController::Fire_OnReachedSplineEnd() {
     carManager->SaveCar();
     carManager->WaitFor.Unsubscribe(this);
     driver->Hide();
+    engine::Tweens::Delay(this, kParkedAtTheGate, [this] { CloseControllerVisual(); });
     SplineControllerBase::Fire_OnReachedSplineEnd();
 }
 
