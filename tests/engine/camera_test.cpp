@@ -88,6 +88,32 @@ TEST_F(CameraTest, ADeadZoneKeepsTheCameraStillUntilTheTargetLeavesItAndBringsIt
     EXPECT_TRUE(IsNear(Eye(), start + Vec3(0, 0, 3)));
 }
 
+TEST_F(CameraTest, AnAreaKeepsThePictureWithinItWhereverTheTargetGoes) {
+    chase.damping = {};
+    // In the area's own frame, its forward is the world's x, and its right the world's -z.
+    chase.SetArea(run.Build(R"({ "turn": [0, 90, 0] })"));
+    chase.areaMin = {-2, -100, -1};
+    chase.areaMax = {2, 100, 4};
+    run.Step();
+    const Vec3 start = Eye();
+    const Vec3 looking = camera.Owner().Forward();
+
+    for (const auto& [target, followed] : {std::pair{Vec3(40, 0, 0), Vec3(4, 0, 0)},
+                                           {Vec3(1, 0, 50), Vec3(1, 0, 2)},
+                                           {Vec3(-9, 0, -30), Vec3(-1, 0, -2)},
+                                           {Vec3(2, 0, -1), Vec3(2, 0, -1)}}) {
+        runner.SetPosition(target);
+        run.Step();
+        EXPECT_TRUE(IsNear(Eye(), start + followed)) << "as far as the edge and no further";
+        EXPECT_TRUE(IsNear(camera.Owner().Forward(), looking)) << "looking the same way";
+    }
+
+    chase.SetArea({});
+    runner.SetPosition({40, 0, 0});
+    run.Step();
+    EXPECT_TRUE(IsNear(Eye(), start + Vec3(40, 0, 0))) << "without one, anywhere";
+}
+
 TEST_F(CameraTest, TheBindingSaysWhichWayTheOffsetPoints) {
     using enum VirtualCamera::Binding;
     for (auto [binding, eye] : {std::pair{Heading, Vec3{0, 5, 8}}, {FirstHeading, {-8, 5, 0}}, {World, {0, 5, -8}}}) {

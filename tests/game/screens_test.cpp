@@ -15,7 +15,6 @@
 #include "game/screens/congrats_ribbon.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
-#include "game/screens/mode_placement.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/ui_panel.h"
 #include "marketing/core/remote_config/remote_config_manager.h"
@@ -125,29 +124,6 @@ TEST(DeveloperScreen, WipesTheProgressOnlyForAnotherStateAndLoadsTheGame) {
         EXPECT_EQ(PlayerSaveData::GetMoney(), keeps ? 70 : 0);
         EXPECT_EQ(GameManager::Instance().CurrentGameState(), GameState::Loading);
     }
-}
-
-TEST(Screens, APoolPartyIsCongratulatedAboveItsPoolAndTheOtherLevelsLowBelowTheWalker) {
-    std::map<LevelMode, float> heights;
-    for (const LevelMode mode : {LevelMode::Pool, LevelMode::GirlDress, LevelMode::CakeStack}) {
-        GameFixture game({.mode = mode, .stages = "Bare"});
-        game.Play();
-        game.Step();
-        heights[mode] = game.Find<ModePlacement>().Owner().LocalPosition().y;
-    }
-    // All below the middle, where the next area's signs and tags stand; the pool party's over its dancers, above the
-    // float, and the others' at the picture's foot, below the walker's feet.
-    for (const auto& [mode, y] : heights) EXPECT_LT(y, 0) << engine::NameOf(mode);
-    EXPECT_GT(heights[LevelMode::Pool], heights[LevelMode::GirlDress] + 200);
-    EXPECT_EQ(heights[LevelMode::GirlDress], heights[LevelMode::CakeStack]);
-
-    // A pool level that has been to the chest room comes back to the garden, not to its party.
-    GameFixture game({.mode = LevelMode::Pool, .stages = "Bare"});
-    for (int key = 0; key < 3; ++key) PlayerSaveData::IncreaseKeyCount();
-    game.Play();
-    game.WaitFor(GameState::Chest);
-    game.Step();
-    EXPECT_EQ(game.Find<ModePlacement>().Owner().LocalPosition().y, heights[LevelMode::GirlDress]);
 }
 
 TEST(Screens, TheRibbonsStopAndTheControllersSetDataLeaveThemAsTheyWere) {

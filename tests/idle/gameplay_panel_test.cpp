@@ -65,17 +65,21 @@ TEST(Offers, ListJustTheStepsOfTheLatestOne) {
         std::vector<std::string> shown;
         for (const auto& row : hud.panel.Owner().AllBelow<RewardedListItem>()) {
             const bool isLocked = row->Owner().FindChild("Lock")->IsActive();
-            shown.push_back(row->Owner().GetBelow<engine::Text>().text + (isLocked ? " locked" : ""));
+            const bool isOffered = row->Owner().FindChild("Offered")->IsActive();
+            shown.push_back(row->Owner().GetBelow<engine::Text>().text + (isLocked ? " locked" : "") +
+                            (isOffered ? " offered" : ""));
         }
         return shown;
     };
 
     hud.OfferSteps({{.isOpened = true, .name = "A"}, {.name = "B"}});
-    EXPECT_THAT(rows(), ElementsAre("A", "B locked"));
+    EXPECT_THAT(rows(), ElementsAre("A", "B offered"));
     hud.OfferSteps({{.name = "C"}});
-    EXPECT_THAT(rows(), ElementsAre("C locked"));
+    EXPECT_THAT(rows(), ElementsAre("C offered"));
     hud.OfferSteps({{.name = "D"}, {.isOpened = true, .name = "E"}, {.name = "F"}});
-    EXPECT_THAT(rows(), ElementsAre("D locked", "E", "F locked"));
+    EXPECT_THAT(rows(), ElementsAre("D offered", "E", "F locked"));
+    hud.OfferSteps({{.isOpened = true, .name = "G"}, {.name = "H"}, {.name = "I"}});
+    EXPECT_THAT(rows(), ElementsAre("G", "H offered", "I locked")) << "only the first step still to come";
 }
 
 TEST(Offers, SizeTheirPictureAfreshAndLabelTheButtonByType) {

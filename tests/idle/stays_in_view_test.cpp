@@ -147,7 +147,8 @@ TEST(GardenFraming, WhereverTheWalkerStopsTagsAreWholeAndNextCoversNothingBeside
                     // A model's box is a little larger than what it shows.
                     const Rect rect = Shrunk(OnScreen(box), 6);
                     EXPECT_FALSE(Overlap(rect, OnScreen(next)))
-                        << fmt::format("{}x{}, at {}: {} at {}", size.x, size.y, name, extra->Name(), Describe(rect));
+                        << fmt::format("{}x{}, at {}: {} at {}, Next at {}", size.x, size.y, name, extra->Name(),
+                                       Describe(rect), Describe(OnScreen(next)));
                 }
             }
         }

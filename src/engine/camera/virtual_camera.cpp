@@ -27,7 +27,7 @@ Quat HeadingOf(const Object& object) {
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     ENGINE_FIELDS(fields, priority, follow, lookAt, followOffset, lookOffset, binding, damping, turnDamping, deadZone,
-                  fieldOfView, clearBehind, floorSlope);
+                  areaMin, areaMax, fieldOfView, clearBehind, floorSlope);
 }
 
 void VirtualCamera::OnEnable() {
@@ -63,7 +63,7 @@ void VirtualCamera::Track(float seconds, bool isLive) {
 
 void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
     if (std::exchange(snaps, false)) {
-        anchor = home = target.Position();
+        anchor = InArea(home = target.Position());
         heading = binding == Binding::World ? Quat() : HeadingOf(target);
         return;
     }
@@ -75,7 +75,12 @@ void VirtualCamera::Chase(const Object& target, float seconds, bool isLive) {
     for (int axis = 0; axis < Vec3::length(); ++axis) strayed[axis] = Beyond(strayed[axis], deadZone[axis]);
     Vec3 step = glm::conjugate(heading) * (home + heading * strayed - anchor);
     for (int axis = 0; axis < Vec3::length(); ++axis) step[axis] *= ShareMadeUp(damping[axis], seconds);
-    anchor += heading * step;
+    anchor = InArea(anchor + heading * step);
+}
+
+Vec3 VirtualCamera::InArea(Vec3 point) const {
+    if (!area) return point;
+    return area->ToWorld(glm::clamp(area->ToLocal(point), areaMin, areaMax));
 }
 
 }  // namespace engine

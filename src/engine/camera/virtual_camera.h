@@ -25,6 +25,8 @@ public:
     /// The camera snaps to a new target. Without one it keeps its place, or its direction.
     void SetFollow(Ref<Object> target);
     void SetLookAt(Ref<Object> target) { lookAt = target; }
+    /// The frame of `areaMin` and `areaMax`; without one the camera goes wherever its target goes.
+    void SetArea(Ref<Object> newArea) { area = newArea; }
 
     Vec3 followOffset{0, 5, -8};
     Vec3 lookOffset;
@@ -35,6 +37,10 @@ public:
     /// How far the followed object may stray from where the camera found it, sideways, up and forward, before the
     /// camera goes after it: a framing that stays put while the target moves about within it, and comes back with it.
     Vec3 deadZone;
+    /// How far the point the camera follows may go, in its area's own frame: a target that walks on beyond them is let
+    /// go of, so that the picture keeps what lies within and never turns to what lies past the area's edge.
+    Vec3 areaMin{-kHuge};
+    Vec3 areaMax{kHuge};
     float fieldOfView = 60;
     /// What stands more than this far behind the followed object fades away, so that it cannot hide it.
     std::optional<float> clearBehind;
@@ -51,10 +57,14 @@ private:
     /// One that is being blended away from keeps its heading: its target may have begun to turn freely.
     void Track(float seconds, bool isLive);
     void Chase(const Object& target, float seconds, bool isLive);
+    Vec3 InArea(Vec3 point) const;
+
+    static constexpr float kHuge = 1e6f;
 
     int priority = 0;
     Ref<Object> follow;
     Ref<Object> lookAt;
+    Ref<Object> area;
 
     std::uint64_t raisedAt = 0;
     bool snaps = true;

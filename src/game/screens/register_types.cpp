@@ -6,7 +6,6 @@
 #include "game/screens/finish_panels.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/menu_panel.h"
-#include "game/screens/mode_placement.h"
 #include "game/screens/saga_panel.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/ui_manager.h"
@@ -19,7 +18,7 @@
 
 void Game::RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<UIManager, LoadingPanel, MenuPanel, FinishSuccessPanel, FinishFailPanel, SagaPanel>();
-    registry.Add<SettingsPopup, CongratsRibbon, GivesWayToRibbon, ModePlacement, ABSecme>();
+    registry.Add<SettingsPopup, CongratsRibbon, GivesWayToRibbon, ABSecme>();
     registry.Add<GameplayPanel, RewardedPanel, RewardedListItem, RewardedPicture, RewardedOfferPopup>();
     registry.Add<ChestPanel, Chest, ShowsAlong>();
 }

@@ -17,11 +17,13 @@ class RewardedListItem : public engine::Component {
 public:
     static void Describe(engine::Fields<RewardedListItem>& fields);
 
-    void SetContent(const Game::Idle::RewardedInfo& info, float size);
+    /// The step that the advertisement pays for is `offered`: it shows as open, with the advertisement's sign.
+    void SetContent(const Game::Idle::RewardedInfo& info, float size, bool offered);
 
 private:
     engine::Ref<RewardedPicture> contentImage;
     engine::Ref<engine::Object> lockStatus;
+    engine::Ref<engine::Object> offeredStatus;  ///< Optional.
     engine::Ref<engine::Text> itemName;
     engine::Ref<engine::Image> itemBackground;
     engine::Asset<engine::Sprite> lockSprite;

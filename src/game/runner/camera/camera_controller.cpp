@@ -113,6 +113,10 @@ void CameraController::SetIdleCameraTargets(Target target) {
     ActivateCamera(CameraType::Idle, kFollowBlend);
 }
 
+void CameraController::SetIdleCameraArea(Target area) {
+    GetCamera(CameraType::Idle).SetArea(area);
+}
+
 void CameraController::SetBrakingUpGameplayCamera(Target target) {
     SetTargets(CameraType::BreakupGameplay, target);
     ActivateCamera(CameraType::BreakupGameplay, kFollowBlend);

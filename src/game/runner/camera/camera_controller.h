@@ -37,6 +37,8 @@ public:
     void SetBrakingUpCamera(Target target) { SetTargets(CameraType::Breakup, target); }
     /// These two also switch.
     void SetIdleCameraTargets(Target target);
+    /// The garden the idle camera keeps to, however far its walker goes.
+    void SetIdleCameraArea(Target area);
     void SetBrakingUpGameplayCamera(Target target);
 
     /// These two move the active camera from where it stood when it was activated.

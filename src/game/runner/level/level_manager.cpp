@@ -16,6 +16,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_marketing.h"
 #include "game/flow/native_rate_us_popup.h"
+#include "game/runner/camera/camera_controller.h"
 #include "game/runner/gate/wedding_gate.h"
 #include "game/runner/level/id_tables.h"
 #include "game/runner/level/level.h"
@@ -195,6 +196,7 @@ void LevelManager::ShowRunnerEndInter() {
 }
 
 void LevelManager::ReachedIdle(engine::Vec3 forward) {
+    GameManager::Instance().Cameras().SetIdleCameraArea(activeLevel->GetIdleManager()->Owner());
     NeedsIdlePlayer() ? activeLevel->StartIdlePlayer(forward) : girlManager->StartIdleControl(forward);
     activeLevel->StartIdleAreaUpgrade();
     GameManager::Instance().OnIdleLevelStarted();
