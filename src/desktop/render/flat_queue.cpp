@@ -58,6 +58,14 @@ Mat4 SpaceOf(const ParticleSystem& system) {
     return system.IsInWorldSpace() ? Mat4(1) : system.Owner().WorldMatrix();
 }
 
+/// A looping system goes with the thing it hangs on once the clearing takes that away whole: the bubbles of a passed
+/// shower would otherwise hang before the camera where it stood. A burst plays out wherever it was set off.
+bool IsCleared(const ParticleSystem& system, const View& view) {
+    const Object* holder = system.Owner().Parent();
+    const MeshRenderer* look = holder ? holder->Find<MeshRenderer>() : nullptr;
+    return system.IsLooping() && look && view.clearing.CutOf(*look, look->WorldBounds()) == Clearing::Cut::Gone;
+}
+
 Bounds ReachOf(const ParticleSystem& system) {
     Vec3 min = system.Particles().front().position;
     Vec3 max = min;
@@ -109,7 +117,8 @@ void FlatQueue::Collect(const View& view) {
     RunningSet<WorldText>::ForEach(
         [&](WorldText& text) { Add(&text, ReachOf(text), static_cast<float>(text.order) + kTextOrder, view); });
     RunningSet<ParticleSystem>::ForEach([&](ParticleSystem& system) {
-        if (!system.Particles().empty() && !system.Owner().FindAbove<Canvas>()) Add(&system, ReachOf(system), 0, view);
+        if (system.Particles().empty() || system.Owner().FindAbove<Canvas>() || IsCleared(system, view)) return;
+        Add(&system, ReachOf(system), 0, view);
     });
     for (Canvas* canvas : ShownCanvases()) {
         if (canvas->IsOnScreen()) continue;

@@ -69,6 +69,7 @@ public:
     /// Always empty in a run without a display.
     std::span<const Particle> Particles() const { return particles; }
     bool IsInWorldSpace() const { return worldSpace; }
+    bool IsLooping() const { return loop; }
     Facing GetFacing() const { return facing; }
     /// Facing::Velocity makes a particle longer by the way it travels in this many seconds.
     float Stretch() const { return stretch; }
