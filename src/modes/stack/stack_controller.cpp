@@ -267,9 +267,9 @@ void StackController::Fire_OnReachedSplineEnd() {
 engine::Routine StackController::WaitForFinish() {
     if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
     // To the left, as the bills fly up to the right; to the right while the line is far to the left. Empty hands
-    // bring no bills, so their "0" stays between them, whole, wherever the line is.
+    // bring no bills, so their "0" stays where it was carried, whole, at their wrists wherever the line is.
     const float aside = player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside;
-    tagText->Owner().Parent()->SetLocalPosition(*tagHome + Vec3(stacks.empty() ? 0 : aside, kTagRise, 0));
+    tagText->Owner().Parent()->SetLocalPosition(*tagHome + (stacks.empty() ? Vec3(0) : Vec3(aside, kTagRise, 0)));
     CompleteStack();
     co_await engine::Seconds(kShowTime);
 
