@@ -205,6 +205,13 @@ TEST_F(WorldPicture, WhatTheTargetHasPassedGoesButNotFloorsOrPeople) {
              {"a door that the clearing has reached", R"("at": [0, 0, -0.6], )" + box("[2, 2, 1]"), 0, false},
              {"a person behind", R"("at": [0, 0, -3], "NeverCleared": {}, )" + box("[2, 2, 1]"), 0, true},
              {"a sprite behind", R"("at": [0, 0, -3], "SpriteRenderer": {"sprite": "flag"})", 0, false},
+             // Its own place is not reached yet, but that of the item it is a part of is.
+             {"a halo beyond an item that has gone",
+              R"("at": [0, 0, -1.5], "children": {"Halo": {"at": [0, 0, 1], "SpriteRenderer": {"sprite": "flag"}}})", 0,
+              false},
+             {"a sprite ahead, far from what holds it",
+              R"("at": [0, 0, -3], "children": {"Sign": {"at": [0, 0, 3.5], "SpriteRenderer": {"sprite": "flag"}}})", 0,
+              true},
              // At z = -3 the floor's middle is 2 / 7 of the half height below the centre.
              {"paint on the floor behind",
               R"("at": [0, -2, -3], "turn": [90, 0, 0], "SpriteRenderer": {"sprite": "flag", "size": [2, 2]})", -2.86f,

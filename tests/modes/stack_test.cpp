@@ -32,6 +32,7 @@ struct Thing {
     float z;
     std::string path;
     std::string with = "{}";
+    float x = 0;
 };
 
 Thing Piece(float z, std::string look = "{}") {
@@ -39,6 +40,10 @@ Thing Piece(float z, std::string look = "{}") {
 }
 Thing Machine(float z, const std::string& name) {
     return {z, "stack/{}/machines/" + name};
+}
+Thing Aside(Thing thing, float x) {
+    thing.x = x;
+    return thing;
 }
 Thing Hole(float z) {
     return {z, "stack/props/hole"};
@@ -51,8 +56,8 @@ GameSetup RoadWith(LevelMode mode, const std::vector<Thing>& things, double fram
     std::vector<std::string> objects;
     for (const Thing& thing : things) {
         const std::string path = fmt::format(fmt::runtime(thing.path), mode == LevelMode::CakeStack ? "cake" : "ring");
-        objects.push_back(
-            fmt::format(R"("At {0}": {{ "like": "{1}", "with": {2}, "at": [0, 0, {0}] }})", thing.z, path, thing.with));
+        objects.push_back(fmt::format(R"("At {0}": {{ "like": "{1}", "with": {2}, "at": [{3}, 0, {0}] }})", thing.z,
+                                      path, thing.with, thing.x));
     }
     const std::string stage = StraightStage(fmt::format("{}", fmt::join(objects, ",")), "", kRoadLength);
     return {.mode = mode, .stages = "A", .ownStages = {{"A", stage}}, .framesPerSecond = framesPerSecond};
@@ -263,6 +268,20 @@ TEST(StackLine, AHoleGoesWholeOnceTheHandsPieceIsPastItsMouth) {
         EXPECT_EQ(acting(), 0) << static_cast<int>(mode);
         game.RunToZ(30);
         EXPECT_EQ(acting(), 0) << static_cast<int>(mode);
+    }
+}
+
+TEST(StackLine, APieceThatTheLineHasGoneByGoesAndIsPickedUpNoMore) {
+    for (const LevelMode mode : kTwins) {
+        StackRun game(mode, {Aside(Piece(20), 1.7f), Piece(40)});
+        const engine::Object& missed = *game.Levels().ActiveLevel()->Owner().FindNamed("At 20");
+        game.RunToZ(19);
+        EXPECT_TRUE(missed.IsActive()) << static_cast<int>(mode);
+        // It goes whole, with its mark on the road.
+        game.RunToZ(23);
+        EXPECT_FALSE(missed.IsActive()) << static_cast<int>(mode);
+        game.RunToZ(44);
+        EXPECT_EQ(game.Line().size(), 2u) << "the start piece and the one ahead, not the one gone by";
     }
 }
 

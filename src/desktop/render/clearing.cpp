@@ -19,6 +19,8 @@ constexpr float kKerbHeight = 0.5f;
 constexpr float kShortestFloor = 3.5f;
 /// A flat thing whose normal is at least this upright is taken for a mark on the floor.
 constexpr float kLeastLying = 0.9f;
+/// A flat thing this close to the object that holds it is a part of that object, like a halo behind an item.
+constexpr float kPartOfHolder = 2;
 
 float HighestValue(Vec4 plane, const Bounds& bounds) {
     return glm::dot(plane, Vec4(bounds.center, 1)) + glm::dot(glm::abs(Vec3(plane)), bounds.extents);
@@ -57,7 +59,13 @@ Clearing::Cut Clearing::CutOf(const Renderer& renderer, const Bounds& bounds) co
 
 float Clearing::Opacity(const FlatRenderer& renderer) const {
     const Object& object = renderer.Owner();
-    if (glm::dot(front, Vec4(object.Position(), 1)) <= 0) return 1;
+    const auto reached = [&](Vec3 place) { return glm::dot(front, Vec4(place, 1)) > 0; };
+    // It goes with what it belongs to, so that a halo a little beyond its item does not stay on, empty, once the item
+    // has gone.
+    const Object* holder = object.Parent();
+    const bool holderReached =
+        holder && glm::distance(holder->Position(), object.Position()) < kPartOfHolder && reached(holder->Position());
+    if (!reached(object.Position()) && !holderReached) return 1;
     const bool isPaint = renderer.paint && !renderer.faceCamera && std::abs(object.Forward().y) > kLeastLying;
     return isPaint || object.FindAbove<NeverCleared>() ? 1 : 0;
 }

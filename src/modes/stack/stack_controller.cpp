@@ -15,6 +15,7 @@
 #include "game/runner/feedback/vibration_manager.h"
 #include "game/runner/stage/stage_base.h"
 #include "modes/stack/cake_props.h"
+#include "modes/stack/stack_items.h"
 #include "modes/stack/stack_piece.h"
 #include "modes/stack/upgraders.h"
 
@@ -62,10 +63,12 @@ void StackController::SetStages(const Stages& stages) {
     SplineControllerBase::SetStages(stages);
     machinesAhead.clear();
     holesAhead.clear();
+    loosePieces.clear();
     const int obstacle = engine::Scene::LayerNamed("Obstacle");
     for (const auto& stage : stages) {
         for (const auto& piece : stage->Owner().AllBelow<StackPiece>()) {
             lastCakeOnLevelZPlane = std::max(lastCakeOnLevelZPlane, piece->Owner().Position().z);
+            loosePieces.emplace_back(piece);
         }
         const auto add = [this](engine::Component& machine) { machinesAhead.emplace_back(&machine.Owner()); };
         stage->Owner().ForEachBelow<CakeUpgrader>(engine::Hidden::Skip, add);
@@ -103,6 +106,23 @@ void StackController::PutAwayPassedMachines() {
         return true;
     });
     PutAwayPassedHoles();
+    PutAwayMissedPieces();
+}
+
+void StackController::PutAwayMissedPieces() {
+    // A piece that the line has gone by, behind the near side of the hands' piece, lies on beside the hands and would
+    // pass through a sleeve, too close for the camera to clear, since pieces never fade. It goes, and is picked up no
+    // more, as a passed hole swallows no more.
+    const float rear = stackParent->Position().z + stackSize / 2;
+    std::erase_if(loosePieces, [this, rear](const engine::Ref<StackPiece>& piece) {
+        if (!piece) return true;
+        if (std::ranges::find(stacks, piece) != stacks.end()) return true;
+        if (piece->Owner().Position().z + stackSize / 2 > rear) return false;
+        // The item that it lies in goes with it, its mark on the road too.
+        const auto* item = piece->Owner().FindAbove<Collectible::PieceItem>();
+        (item ? item->Owner() : piece->Owner()).SetActive(false);
+        return true;
+    });
 }
 
 void StackController::PutAwayPassedHoles() {
@@ -266,9 +286,10 @@ void StackController::Fire_OnReachedSplineEnd() {
 
 engine::Routine StackController::WaitForFinish() {
     if (stacks.size() == 1) collectedCakeStates.insert(collectedCakeStates.begin(), stacks.front());
-    // To the left, as the bills fly up to the right; to the right while the line is far to the left.
+    // To the left, as the bills fly up to the right; to the right while the line is far to the left. Empty hands
+    // bring no bills, so their "0" stays where it was carried, whole, at their wrists wherever the line is.
     const float aside = player->LocalPosition().x < -kPopSwapOffset ? kTagAside : -kTagAside;
-    tagText->Owner().Parent()->SetLocalPosition(*tagHome + Vec3(aside, kTagRise, 0));
+    tagText->Owner().Parent()->SetLocalPosition(*tagHome + (stacks.empty() ? Vec3(0) : Vec3(aside, kTagRise, 0)));
     CompleteStack();
     co_await engine::Seconds(kShowTime);
 

@@ -83,6 +83,7 @@ private:
     void PutAwayPassedMachines();
     /// Hides each hole that the line has passed for good.
     void PutAwayPassedHoles();
+    void PutAwayMissedPieces();
 
     void LayOutLine();
     void FitStackCollider();
@@ -125,6 +126,7 @@ private:
     std::optional<engine::Vec3> tagHome;  ///< Where the line's worth stands while the line is carried.
     std::vector<engine::Ref<engine::Object>> machinesAhead;    ///< And belts and obstacles, not yet passed.
     std::vector<engine::Ref<engine::BoxCollider>> holesAhead;  ///< Their mouths, not yet passed.
+    Pieces loosePieces;  ///< Those that lie on the road and that the line has not yet passed.
 
     bool isOnObstacleMode = false;    ///< Being pushed back.
     float lastCakeOnLevelZPlane = 0;  ///< Up to here, empty hands can still be filled.
