@@ -25,8 +25,11 @@ using engine::Vec3;
 
 namespace {
 
-/// Beyond this offset to the right, the worth pops beside the left hand, as the picture ends sooner on the right.
+/// Beyond this offset to the right, the line's worth stands beside the left hand at the road's end, as the picture ends
+/// sooner on the right.
 constexpr float kPopSwapOffset = 1.5f;
+/// Beyond this offset to the right, what is earned pops beside the left hand: it pops well out from the hands.
+constexpr float kEarnedSwapOffset = 0.8f;
 /// Half a machine's depth along the road, its mat's left out: once its near side reaches the camera's clearing, the
 /// pieces ahead of that are through it and it goes whole, as a gantry half faded among the pieces would hang before the
 /// camera as a ghost, shadow and all.
@@ -325,7 +328,7 @@ void StackController::UpdateTag() {
 void StackController::UpdateEarnedText(int amount) {
     engine::Object& side = *earnedText->Owner().Parent();
     const float away = std::abs(side.LocalPosition().x);
-    side.SetLocalX(player->LocalPosition().x > kPopSwapOffset ? -away : away);
+    side.SetLocalX(player->LocalPosition().x > kEarnedSwapOffset ? -away : away);
     ShowAmount(*earnedText, amount);
     earnedAnim->Play("TextAnim");
 }
