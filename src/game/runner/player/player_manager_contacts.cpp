@@ -159,9 +159,6 @@ void PlayerManager::PlayerHitObstacle(const std::vector<engine::Ref<engine::Coll
     if (active == breakingUpController.Get()) {
         breakingUpController->SlowDown();
         AnimationController->Hit();
-        // She bursts through what she runs into: it goes in a puff rather than being drawn through her as she passes.
-        PlayHitParticle();
-        for (const auto& collider : colliders) collider->Owner().Hide();
     }
     if (active == poolController.Get()) {
         for (const auto& collider : colliders) collider->SetEnabled(false);
