@@ -17,7 +17,7 @@ constexpr float kAisleSpeedMultiplier = 1.1f;
 constexpr float kIdleRoadSpeedMultiplier = 0.7f;
 constexpr float kCentringRate = 5;
 constexpr float kKissTime = 2.5f;
-constexpr float kAltarHoldTime = 2.6f;
+constexpr float kAltarHoldTime = 1.1f;
 
 }  // namespace
 
@@ -93,8 +93,9 @@ engine::Routine WeddingController::KissAndWalkOn() {
     _manager->StartSagaWalk();
     ContinueControl(_finishController->idleRoad);
 
-    // The altar's camera stays while she walks out under the arch. The garden then comes with a cut to its camera: a
-    // blend would draw back over the altar with the garden beyond it, before the wedding is over.
+    // The altar's camera stays a moment while she sets off under the arch: held longer, its picture would be of the
+    // groom alone at the altar while she walks away behind it. The garden then comes with a cut to its
+    // camera: a blend would draw back over the altar with the garden beyond it, before the wedding is over.
     co_await engine::Seconds(kAltarHoldTime);
     OnFinaleOver.Raise();
     CameraController& cameras = GameManager::Instance().Cameras();
