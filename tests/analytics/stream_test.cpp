@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "analytics/client/client.h"
@@ -320,6 +321,15 @@ TEST_F(EventStream, OnlyARealAddressBecomesTheClientsAndAPauseIsNeverZero) {
     EXPECT_EQ(
         Vornic::Quenfel::Client::AnalyticsConfig::Parse(R"({"config": {"batchTimeoutMs": 0}})")->config.batchTimeoutMs,
         2000);
+    // A number too large for its field is no configuration, as a wrong type is none, and is asked for again.
+    for (const char* answer :
+         {R"({"config": {"batchSize": 21111111111111111111111111110}})", R"({"config": {"batchSize": 2.5e28}})",
+          R"({"config": {"sessionIdleTimeout": -3000000000}})"}) {
+        EXPECT_THROW(Vornic::Quenfel::Client::AnalyticsConfig::Parse(answer), std::out_of_range) << answer;
+    }
+    EXPECT_EQ(
+        Vornic::Quenfel::Client::AnalyticsConfig::Parse(R"({"config": {"batchSize": 2147483647}})")->config.batchSize,
+        2147483647);
 }
 
 TEST_F(EventStream, NothingIsAskedWhileOfflineAndASingleRecordCanBePut) {

@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
+#include <type_traits>
 
 #include "analytics/core/extensions.h"
 #include "analytics/core/quenfel_logs.h"
@@ -30,11 +34,32 @@ void WarnOfFailure(std::string_view operation, std::string_view failure) {
     QuenfelLogs::Warning(fmt::format("{} failed -> message : {}\nstack trace : ", operation, failure), operation);
 }
 
+/// A number that an integer of type T cannot hold is no answer, as a value of the wrong type is none: converting it
+/// would give whatever the machine makes of it.
+template <class T>
+void CheckRange(const json& number, const char* key) {
+    using Limits = std::numeric_limits<T>;
+    bool fits = true;
+    if (number.is_number_float()) {
+        const double given = number.get<double>();
+        fits = given >= static_cast<double>(Limits::min()) && given <= static_cast<double>(Limits::max());
+    } else if (number.is_number_unsigned()) {
+        fits = number.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    } else if (number.is_number_integer()) {
+        const std::int64_t given = number.get<std::int64_t>();
+        fits = given >= static_cast<std::int64_t>(Limits::min()) && given <= static_cast<std::int64_t>(Limits::max());
+    }
+    if (!fits) throw std::out_of_range(fmt::format("{} is out of range: {}", key, number.dump()));
+}
+
 /// A missing or null key leaves the value as it is.
 template <class T>
 void ReadKey(const json& object, const char* key, T& value) {
-    const auto found = object.get_ref<const json::object_t&>().find(key);
-    if (found != object.get_ref<const json::object_t&>().end() && !found->second.is_null()) found->second.get_to(value);
+    const auto& fields = object.get_ref<const json::object_t&>();
+    const auto found = fields.find(key);
+    if (found == fields.end() || found->second.is_null()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) CheckRange<T>(found->second, key);
+    found->second.get_to(value);
 }
 
 bool IsMadeOf(std::string_view text, std::string_view characters) {
