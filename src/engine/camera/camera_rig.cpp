@@ -82,4 +82,12 @@ CameraRig::View CameraRig::BlendedView() const {
     return view;
 }
 
+std::optional<float> ClearingReach() {
+    const Camera* camera = Camera::Main();
+    const CameraRig* rig = camera ? camera->Owner().Find<CameraRig>() : nullptr;
+    const VirtualCamera* live = rig ? rig->LiveCamera() : nullptr;
+    if (!live || !live->clearBehind || !live->Follow()) return std::nullopt;
+    return live->Follow()->Position().z - *live->clearBehind;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -53,5 +54,9 @@ private:
     std::vector<Shot> shots;
     RunningSet<CameraRig>::Membership membership;
 };
+
+/// Where the main camera's live view clears what lies before it: things nearer to the camera than this z are cleared.
+/// None when there is no main camera, no live view, or a live view that clears nothing.
+std::optional<float> ClearingReach();
 
 }  // namespace engine

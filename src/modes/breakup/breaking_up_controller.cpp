@@ -1,8 +1,6 @@
 #include "modes/breakup/breaking_up_controller.h"
 
-#include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
-#include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -102,11 +100,9 @@ void BreakingUpController::Chase() {
 }
 
 void BreakingUpController::ClearWhatIsNear() {
-    const engine::Camera* camera = engine::Camera::Main();
-    const engine::CameraRig* rig = camera ? camera->Owner().Find<engine::CameraRig>() : nullptr;
-    const engine::VirtualCamera* live = rig ? rig->LiveCamera() : nullptr;
-    if (!live || !live->clearBehind || !live->Follow()) return;
-    const float reach = live->Follow()->Position().z - *live->clearBehind;
+    const std::optional<float> clearing = engine::ClearingReach();
+    if (!clearing) return;
+    const float reach = *clearing;
     for (auto& [thing, shown] : clearables) {
         const bool ahead = thing && thing->Position().z - kHalfDepth > reach;
         if (!thing || ahead == shown) continue;

@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
-#include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
-#include "engine/camera/virtual_camera.h"
 #include "engine/describe/fields.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -90,11 +88,9 @@ void StackController::SetStages(const Stages& stages) {
 }
 
 void StackController::PutAwayPassedMachines() {
-    const engine::Camera* camera = engine::Camera::Main();
-    const engine::CameraRig* rig = camera ? camera->Owner().Find<engine::CameraRig>() : nullptr;
-    const engine::VirtualCamera* live = rig ? rig->LiveCamera() : nullptr;
-    if (!live || !live->clearBehind || !live->Follow()) return;
-    const float reach = live->Follow()->Position().z - *live->clearBehind;
+    const std::optional<float> clearing = engine::ClearingReach();
+    if (!clearing) return;
+    const float reach = *clearing;
     std::erase_if(machinesAhead, [reach](const engine::Ref<engine::Object>& machine) {
         if (!machine) return true;
         if (machine->Position().z - kMachineHalfDepth > reach) return false;
